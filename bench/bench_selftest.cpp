@@ -17,8 +17,8 @@
 #include "app/kvq_windows.h"
 #include "bank/table.h"
 #include "learning/learning_window.h"
-#include "selftest/test_window.h"
-#include "shell/look.h"
+#include "selftest/selftest_window.h"
+#include "widgets/artwork.h"
 #include "shell/main_window.h"
 #include "silent_dialogs.h"
 #include "sqlite_baseline.h"
@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
         check(questions >= 30,
               QStringLiteral("the copy for the C API has fewer than 30 questions"));
 
-        TestWindow* test = windows.frm_T_En_KVQ();
+        SelfTestWindow* test = windows.frm_T_En_KVQ();
         quint64 seed = 20240611;
         test->setSeedSource([&seed] { return seed++; });
         auto* answerA = test->findChild<QRadioButton*>(QStringLiteral("rdbtnA"));
@@ -150,7 +150,7 @@ int main(int argc, char* argv[])
         constexpr int kReviewSteps = 5;
 
         const auto kvqRun = [&](bool timed) {
-            Look::showWindow(test);  // as the menu brings it up
+            showWindow(test);  // as the menu brings it up
             settle();
             const double cpu0 = cpuMicroseconds();
             const auto t0 = Clock::now();
@@ -234,7 +234,7 @@ int main(int argc, char* argv[])
         // The learning window pages forward from places spread over the whole bank.
         LearningWindow* learn = windows.frm_I_En_KVQ();
         Table& english = bank.tbEn_KVQ;
-        Look::showWindow(learn);
+        showWindow(learn);
         settle();
         std::uniform_int_distribution<long long> place(1, std::max<long long>(1, questions - 60));
         for (int i = 0; i < moves; ++i) {

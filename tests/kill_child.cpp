@@ -15,9 +15,9 @@
 //
 // An error box ends the program at once with "error: <text>" on its output and exit code 3.
 #include "app/kvq_windows.h"
-#include "bank/db_memo.h"
+#include "widgets/db_memo.h"
 #include "learning/learning_window.h"
-#include "selftest/test_window.h"
+#include "selftest/selftest_window.h"
 #include "shell/main_window.h"
 #include "test_support.h"
 
@@ -56,7 +56,7 @@ public:
     void takeOneTest()
     {
         const bool english = rng_() % 2;
-        TestWindow* test = english ? windows_.frm_T_En_KVQ() : windows_.frm_T_Ro_KVQ();
+        SelfTestWindow* test = english ? windows_.frm_T_En_KVQ() : windows_.frm_T_Ro_KVQ();
         learn(english ? windows_.frm_I_En_KVQ() : windows_.frm_IRo_KVQ());
 
         click(test, "btnStart");
@@ -131,7 +131,7 @@ int main(int argc, char** argv)
     KvqWindows windows(folder);
     windows.setQuitAction([] {});
     Student student(windows, seed);
-    for (TestWindow* w : {windows.frm_T_En_KVQ(), windows.frm_T_Ro_KVQ()})
+    for (SelfTestWindow* w : {windows.frm_T_En_KVQ(), windows.frm_T_Ro_KVQ()})
         w->setSeedSource([&student] { return student.rng()(); });
 
     say(QStringLiteral("under way"));

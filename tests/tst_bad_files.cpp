@@ -7,7 +7,7 @@
 #include "bank/table.h"
 #include "file_checks.h"
 #include "learning/learning_window.h"
-#include "selftest/test_window.h"
+#include "selftest/selftest_window.h"
 #include "shell/main_window.h"
 #include "shell/menu_window.h"
 #include "test_support.h"
@@ -367,7 +367,7 @@ private slots:
             KvqWindows windows(folder.path());
             int quits = 0;
             windows.setQuitAction([&quits] { ++quits; });
-            TestWindow* testWindow = f.romanian ? windows.frm_T_Ro_KVQ() : windows.frm_T_En_KVQ();
+            SelfTestWindow* testWindow = f.romanian ? windows.frm_T_Ro_KVQ() : windows.frm_T_En_KVQ();
             testWindow->setSeedSource([] { return quint64(2); });  // draws from the damaged page
             LearningWindow* learning = f.romanian ? windows.frm_IRo_KVQ() : windows.frm_I_En_KVQ();
             Table& scratch = windows.frmMain()->bank().tbTest_KVQ;

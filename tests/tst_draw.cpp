@@ -2,7 +2,7 @@
 #include "bank/question_numbers.h"
 #include "selftest/countdown.h"
 #include "selftest/question_draw.h"
-#include "selftest/test_state.h"
+#include "selftest/selftest_state.h"
 
 #include <QSet>
 #include <QtTest>
@@ -124,7 +124,7 @@ private slots:
         QFETCH(int, wrong);
         QFETCH(QString, english);
         QFETCH(QString, romanian);
-        TestState s;
+        SelfTestState s;
         s.resetForStart();
         for (int i = 0; i < right; ++i)
             s.recordAnswer(true);

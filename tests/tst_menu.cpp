@@ -1,7 +1,7 @@
 // The menu window: reached from the welcome window, it leads to the activity windows and ends
 // the program.
 #include "app/kvq_windows.h"
-#include "selftest/test_window.h"
+#include "selftest/selftest_window.h"
 #include "bank/table.h"
 #include "learning/learning_window.h"
 #include "shell/main_window.h"

@@ -5,7 +5,7 @@
 #include "bank/table.h"
 #include "file_checks.h"
 #include "learning/learning_window.h"
-#include "selftest/test_window.h"
+#include "selftest/selftest_window.h"
 #include "shell/main_window.h"
 #include "test_support.h"
 
@@ -25,10 +25,10 @@ struct Program {
     explicit Program(const QString& folder) : windows(folder)
     {
         windows.setQuitAction([this] { ++quits; });
-        for (TestWindow* w : {en(), windows.frm_T_Ro_KVQ()})
+        for (SelfTestWindow* w : {en(), windows.frm_T_Ro_KVQ()})
             w->setSeedSource([] { return quint64(20261215); });
     }
-    TestWindow* en() const { return windows.frm_T_En_KVQ(); }
+    SelfTestWindow* en() const { return windows.frm_T_En_KVQ(); }
     QuestionBank& bank() const { return windows.frmMain()->bank(); }
     Table& test() const { return bank().tbTest_KVQ; }
 

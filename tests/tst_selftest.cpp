@@ -1,7 +1,7 @@
 // The self-test through its real windows: start, answering, review, leaving.
 #include "app/kvq_windows.h"
-#include "selftest/test_state.h"
-#include "selftest/test_window.h"
+#include "selftest/selftest_state.h"
+#include "selftest/selftest_window.h"
 #include "shell/main_window.h"
 #include "test_support.h"
 
@@ -46,11 +46,11 @@ struct Program {
     explicit Program(BankFolder f) : folder(std::move(f)), windows(folder.path())
     {
         windows.setQuitAction([this] { ++quits; });
-        for (TestWindow* w : {en(), ro()})
+        for (SelfTestWindow* w : {en(), ro()})
             w->setSeedSource([] { return quint64(20261215); });
     }
-    TestWindow* en() const { return windows.frm_T_En_KVQ(); }
-    TestWindow* ro() const { return windows.frm_T_Ro_KVQ(); }
+    SelfTestWindow* en() const { return windows.frm_T_En_KVQ(); }
+    SelfTestWindow* ro() const { return windows.frm_T_Ro_KVQ(); }
     Table& test() const { return windows.frmMain()->bank().tbTest_KVQ; }
     QString file() const { return folder.dataFile(); }
 
@@ -61,7 +61,7 @@ struct Program {
 };
 
 // Answers the question on screen: with its right letter, a wrong one, or none ("").
-void answer(Program& p, TestWindow* w, const QString& how)
+void answer(Program& p, SelfTestWindow* w, const QString& how)
 {
     const QString right = p.test().field("TRb").text().toUpper();
     QString letter;
@@ -84,7 +84,7 @@ private slots:
     void fullTest()
     {
         Program p(BankFolder::realBank());
-        TestWindow* w = p.en();
+        SelfTestWindow* w = p.en();
         click(w, "btnStart");
         QCOMPARE(p.dialogs.boxes.size(), 1);
         QCOMPARE(p.dialogs.boxes[0].caption, "GMDSS");
@@ -157,7 +157,7 @@ private slots:
     void tooFewQuestionsChangesNothing()
     {
         Program p(BankFolder::withQuestions(fixtureQuestions(29)));
-        TestWindow* w = p.en();
+        SelfTestWindow* w = p.en();
         click(w, "btnStart");
         QCOMPARE(p.dialogs.boxes.size(), 2);
         QCOMPARE(p.dialogs.boxes[1].caption, "GMDSS");
@@ -180,7 +180,7 @@ private slots:
             queryValue(folder.dataFile(),
                        QString("INSERT INTO KVQ_Test (TNrIntreb, TIntreb, TRb, TRd) VALUES ('%1', 'left over %1', 'a', 'b')").arg(i));
         Program p(std::move(folder));
-        TestWindow* w = p.en();
+        SelfTestWindow* w = p.en();
         QCOMPARE(controlText(w, "dbMIntreb"), "left over 0");  // shown before any Start
 
         click(w, "btnStart");
@@ -216,7 +216,7 @@ private slots:
     void review()
     {
         Program p(BankFolder::realBank());
-        TestWindow* w = p.en();
+        SelfTestWindow* w = p.en();
         click(w, "btnStart");
         answer(p, w, "right");
         answer(p, w, "wrong");  // row 3 onwards never answered
@@ -259,7 +259,7 @@ private slots:
     void reviewOfAnEmptyScratchTable()
     {
         Program p(BankFolder::realBank());
-        TestWindow* w = p.en();
+        SelfTestWindow* w = p.en();
         click(w, "BitBtnVerificareTestare");
         QVERIFY(p.dialogs.boxes.isEmpty());
         click(w, "BitBtnVerifJos");
@@ -271,7 +271,7 @@ private slots:
     void typingIntoAnEmptyScratchTableIsNoAnswer()
     {
         Program p(BankFolder::realBank());
-        TestWindow* w = p.en();
+        SelfTestWindow* w = p.en();
         QTest::keyClicks(findNamed(w, "dbMIntreb"), "x");  // starts an insertion
         click(w, "rdbtnB");
         click(w, "bitbtnUrmat");
@@ -283,7 +283,7 @@ private slots:
     void leaving()
     {
         Program p(BankFolder::realBank());
-        TestWindow* w = p.en();
+        SelfTestWindow* w = p.en();
         Look_show(w);
         click(w, "btnStart");
         answer(p, w, "right");
@@ -317,7 +317,7 @@ private slots:
     void closedScratchTable()
     {
         Program p(BankFolder::empty());  // failed start-up: every table closed
-        TestWindow* w = p.en();
+        SelfTestWindow* w = p.en();
         p.dialogs.clear();
         const QString closed = "tbTest_KVQ: Cannot perform this operation on a closed dataset.";
 
@@ -358,7 +358,7 @@ private slots:
     void countdown()
     {
         Program p(BankFolder::realBank());
-        TestWindow* w = p.en();
+        SelfTestWindow* w = p.en();
         qint64 now = 5000;
         w->setClock([&now] { return now; });
         click(w, "btnStart");
@@ -387,7 +387,7 @@ private slots:
     void keyboard()
     {
         Program p(BankFolder::realBank());
-        TestWindow* w = p.en();
+        SelfTestWindow* w = p.en();
         Look_show(w);
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
@@ -423,7 +423,7 @@ private slots:
     {
         Program p(BankFolder::realBank());
         struct {
-            TestWindow* w;
+            SelfTestWindow* w;
             QString caption, title;
         } cases[] = {
             {p.en(), "Autotestare (eng.) prin selectoarea aleatoare a 30 de întrebări din bateria de teste",

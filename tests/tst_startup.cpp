@@ -2,7 +2,7 @@
 #include "app/app_title.h"
 #include "app/kvq_windows.h"
 #include "bank/accounts.h"
-#include "bank/login_dialog.h"
+#include "widgets/login_dialog.h"
 #include "shell/main_window.h"
 #include "test_support.h"
 

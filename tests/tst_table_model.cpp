@@ -11,7 +11,7 @@
 #include "bank/connection.h"
 #include "bank/schema.h"
 #include "bank/table.h"
-#include "test_support.h"
+#include "bank_fixtures.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #include "dialogs.h"
 
 #include "app_title.h"
-#include "bank/login_dialog.h"
+#include "widgets/login_dialog.h"
 
 #include <QApplication>
 #include <QMessageBox>

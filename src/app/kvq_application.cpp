@@ -2,15 +2,15 @@
 
 #include "error_handler.h"
 #include "kvq_windows.h"
-#include "shell/look.h"
+#include "widgets/artwork.h"
 #include "shell/main_window.h"
 
 #include <QIcon>
 
 KvqApplication::KvqApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    Look::registerArtwork();
-    setWindowIcon(Look::icon(QStringLiteral(":/kvq.svg")));
+    Artwork::registerArtwork();
+    setWindowIcon(Artwork::icon(QStringLiteral(":/kvq.svg")));
     setDesktopFileName(QStringLiteral("kvq"));
 }
 

@@ -1,8 +1,8 @@
 #include "kvq_windows.h"
 
 #include "learning/learning_window.h"
-#include "selftest/test_window.h"
-#include "shell/look.h"
+#include "selftest/selftest_window.h"
+#include "widgets/artwork.h"
 #include "shell/main_window.h"
 #include "shell/menu_window.h"
 
@@ -11,7 +11,7 @@
 KvqWindows::KvqWindows(const QString& dataFolder)
     : quit_([] { QCoreApplication::quit(); })
 {
-    Look::registerArtwork();
+    Artwork::registerArtwork();
     frmMain_ = new MainWindow(dataFolder);
     connect(frmMain_, &MainWindow::closed, this, &KvqWindows::terminate);
     QuestionBank& bank = frmMain_->bank();
@@ -28,13 +28,13 @@ KvqWindows::KvqWindows(const QString& dataFolder)
         connect(w, &LearningWindow::terminateRequested, this, &KvqWindows::terminate);
 
     leftovers_.noteAtStartup(bank.tbTest_KVQ);
-    frm_T_En_KVQ_ = new TestWindow(TestWindowTexts::english(), bank.tbEn_KVQ, bank.tbTest_KVQ,
+    frm_T_En_KVQ_ = new SelfTestWindow(SelfTestTexts::english(), bank.tbEn_KVQ, bank.tbTest_KVQ,
                                    bank.dsTest_KVQ, leftovers_, frmMain_);
-    frm_T_Ro_KVQ_ = new TestWindow(TestWindowTexts::romanian(), bank.tbRo_KVQ, bank.tbTest_KVQ,
+    frm_T_Ro_KVQ_ = new SelfTestWindow(SelfTestTexts::romanian(), bank.tbRo_KVQ, bank.tbTest_KVQ,
                                    bank.dsTest_KVQ, leftovers_, frmMain_);
     frmKVQ_Alege_->setTestWindows(frm_T_En_KVQ_, frm_T_Ro_KVQ_);
-    for (TestWindow* w : {frm_T_En_KVQ_, frm_T_Ro_KVQ_})
-        connect(w, &TestWindow::terminateRequested, this, &KvqWindows::terminate);
+    for (SelfTestWindow* w : {frm_T_En_KVQ_, frm_T_Ro_KVQ_})
+        connect(w, &SelfTestWindow::terminateRequested, this, &KvqWindows::terminate);
 }
 
 KvqWindows::~KvqWindows()

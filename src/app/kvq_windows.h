@@ -9,7 +9,7 @@
 class LearningWindow;
 class MainWindow;
 class MenuWindow;
-class TestWindow;
+class SelfTestWindow;
 
 // Every window of the program, created once, in a fixed order, at start-up. The welcome window
 // comes first and is the main window; the others are owned by it and start hidden.
@@ -23,8 +23,8 @@ public:
     MenuWindow* frmKVQ_Alege() const { return frmKVQ_Alege_; }
     LearningWindow* frm_I_En_KVQ() const { return frm_I_En_KVQ_; }
     LearningWindow* frm_IRo_KVQ() const { return frm_IRo_KVQ_; }
-    TestWindow* frm_T_En_KVQ() const { return frm_T_En_KVQ_; }
-    TestWindow* frm_T_Ro_KVQ() const { return frm_T_Ro_KVQ_; }
+    SelfTestWindow* frm_T_En_KVQ() const { return frm_T_En_KVQ_; }
+    SelfTestWindow* frm_T_Ro_KVQ() const { return frm_T_Ro_KVQ_; }
 
     // What ending the program does; by default it ends the event loop after the running handler.
     void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -35,8 +35,8 @@ private:
     MenuWindow* frmKVQ_Alege_ = nullptr;
     LearningWindow* frm_I_En_KVQ_ = nullptr;
     LearningWindow* frm_IRo_KVQ_ = nullptr;
-    TestWindow* frm_T_En_KVQ_ = nullptr;
-    TestWindow* frm_T_Ro_KVQ_ = nullptr;
+    SelfTestWindow* frm_T_En_KVQ_ = nullptr;
+    SelfTestWindow* frm_T_Ro_KVQ_ = nullptr;
     LeftoverRows leftovers_;
     std::function<void()> quit_;
 };

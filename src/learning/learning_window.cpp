@@ -3,9 +3,10 @@
 #include "app/dialogs.h"
 #include "app/error_handler.h"
 #include "bank/data_source.h"
-#include "bank/db_memo.h"
+#include "widgets/db_memo.h"
 #include "bank/table.h"
-#include "shell/look.h"
+#include "widgets/artwork.h"
+#include "widgets/text_style.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ const QKeySequence kVerificKey(Qt::ALT | Qt::Key_V);
 QPushButton* button(const QString& text, const QString& icon, QWidget* parent, const char* name)
 {
     auto* b = icon.isEmpty() ? new QPushButton(text, parent)
-                             : new QPushButton(Look::icon(icon), text, parent);
+                             : new QPushButton(Artwork::icon(icon), text, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setIconSize(QSize(28, 28));
     b->setMinimumHeight(42);
@@ -68,30 +69,30 @@ void LearningWindow::buildUi(DataSource& source)
 {
     setObjectName(texts_.objectName);
     setWindowTitle(texts_.caption);
-    Look::setFont(this, Look::tahoma, 11);
+    TextStyle::setFont(this, TextStyle::tahoma, 11);
     resize(1000, 700);
 
     auto* label1 = new QLabel(texts_.title, this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setAlignment(Qt::AlignCenter);
     label1->setWordWrap(true);
-    Look::setFont(label1, Look::times, texts_.titlePixelSize);
-    Look::setTextColor(label1, Qt::red);
+    TextStyle::setFont(label1, TextStyle::times, texts_.titlePixelSize);
+    TextStyle::setTextColor(label1, Qt::red);
 
     auto* intrebare = new QLabel(texts_.questionLabel, this);
     intrebare->setObjectName(QStringLiteral("Intrebare"));
-    Look::setFont(intrebare, Look::times, 21);
-    Look::setTextColor(intrebare, Qt::black);
+    TextStyle::setFont(intrebare, TextStyle::times, 21);
+    TextStyle::setTextColor(intrebare, Qt::black);
 
     auto* label2 = new QLabel(QStringLiteral("Varianta de răspuns:"), this);
     label2->setObjectName(QStringLiteral("Label2"));
-    Look::setFont(label2, Look::times, 21);
-    Look::setTextColor(label2, Qt::black);
+    TextStyle::setFont(label2, TextStyle::times, 21);
+    TextStyle::setTextColor(label2, Qt::black);
 
     auto memo = [&](const char* name, const char* column, const QString& accessibleName) {
         auto* m = new DbMemo(this);
         m->setObjectName(QString::fromLatin1(name));
-        Look::setFont(m, Look::times, 24);
+        TextStyle::setFont(m, TextStyle::times, 24);
         m->bind(&source, QString::fromLatin1(column));
         m->setAccessibleName(accessibleName);
         m->setMinimumHeight(60);
@@ -101,7 +102,7 @@ void LearningWindow::buildUi(DataSource& source)
     QString questionWords = texts_.questionLabel;
     questionWords.chop(1);  // the label's words without its colon
     DbMemo* dbMemo1 = memo("DBMemo1", "Intreb", questionWords);
-    Look::setTextColor(dbMemo1, Qt::red);
+    TextStyle::setTextColor(dbMemo1, Qt::red);
     intrebare->setBuddy(dbMemo1);
 
     auto* grid = new QGridLayout(this);
@@ -124,14 +125,14 @@ void LearningWindow::buildUi(DataSource& source)
         l->setObjectName(QString::fromLatin1(letterNames[i]));
         const bool plain = texts_.outerLettersPlain && (i == 0 || i == 3);
         if (plain) {
-            Look::setFont(l, Look::times, 21);
+            TextStyle::setFont(l, TextStyle::times, 21);
         } else {
-            Look::setFont(l, Look::times, 19, Look::Bold);
-            Look::setTextColor(l, kNavy);
+            TextStyle::setFont(l, TextStyle::times, 19, TextStyle::Bold);
+            TextStyle::setTextColor(l, kNavy);
         }
         DbMemo* m = memo(memoNames[i], columns[i], QStringLiteral("Varianta %1").arg(letter));
         if (!(i == 3 && texts_.lastVariantDefaultColour))
-            Look::setTextColor(m, Qt::black);
+            TextStyle::setTextColor(m, Qt::black);
         l->setBuddy(m);
         grid->addWidget(l, 2 + i, 1, Qt::AlignTop | Qt::AlignHCenter);
         grid->addWidget(m, 2 + i, 2);
@@ -140,13 +141,13 @@ void LearningWindow::buildUi(DataSource& source)
     }
 
     auto* verific = button(QStringLiteral("Verific"), QString(), this, "Verific");
-    Look::setFont(verific, Look::times, 16);
+    TextStyle::setFont(verific, TextStyle::times, 16);
     verific->setMinimumWidth(110);
     verific->setToolTip(QStringLiteral("Arată varianta corectă (%1)")
                             .arg(kVerificKey.toString(QKeySequence::NativeText)));
     edit1 = new QLineEdit(this);
     edit1->setObjectName(QStringLiteral("edit1"));
-    Look::setFont(edit1, Look::times, 16);
+    TextStyle::setFont(edit1, TextStyle::times, 16);
     edit1->setAccessibleName(QStringLiteral("Varianta corectă"));
     edit1->setFixedWidth(60);
     edit1->setMinimumHeight(42);
@@ -166,7 +167,7 @@ void LearningWindow::buildUi(DataSource& source)
     auto* terminat =
         button(QStringLiteral("Terminat"), QStringLiteral(":/door.svg"), this, "Terminat");
     for (QPushButton* b : {inapoi, terminat}) {
-        Look::setFont(b, Look::times, 16);
+        TextStyle::setFont(b, TextStyle::times, 16);
         b->setMinimumWidth(130);
     }
     inapoi->setToolTip(QStringLiteral("Înapoi la meniu"));

@@ -2,8 +2,9 @@
 
 #include "app/dialogs.h"
 #include "app/error_handler.h"
-#include "look.h"
-#include "picture_box.h"
+#include "widgets/artwork.h"
+#include "widgets/text_style.h"
+#include "widgets/picture_box.h"
 #include "welcome_texts.h"
 
 #include <QCloseEvent>
@@ -25,8 +26,8 @@ MainWindow::MainWindow(const QString& dataFolder, QWidget* parent)
 void MainWindow::buildUi()
 {
     setWindowTitle(WelcomeTexts::caption());
-    setWindowIcon(Look::icon(QStringLiteral(":/kvq.svg")));
-    Look::setFont(this, Look::tahoma, 11);
+    setWindowIcon(Artwork::icon(QStringLiteral(":/kvq.svg")));
+    TextStyle::setFont(this, TextStyle::tahoma, 11);
     resize(876, 637);
 
     auto* image1 = new PictureBox(QStringLiteral(":/bridge.svg"), QSize(497, 329), this);
@@ -41,20 +42,20 @@ void MainWindow::buildUi()
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setAlignment(Qt::AlignCenter);
     label1->setWordWrap(true);
-    Look::setFont(label1, Look::times, 21, Look::Bold | Look::Italic);
-    Look::setTextColor(label1, Qt::red);
+    TextStyle::setFont(label1, TextStyle::times, 21, TextStyle::Bold | TextStyle::Italic);
+    TextStyle::setTextColor(label1, Qt::red);
 
     auto* memo1 = new QPlainTextEdit(this);
     memo1->setObjectName(QStringLiteral("Memo1"));
     memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo1->setTabChangesFocus(true);
-    Look::setFont(memo1, Look::times, 21);
+    TextStyle::setFont(memo1, TextStyle::times, 21);
     memo1->setPlainText(WelcomeTexts::about());  // after the font, so it is laid out in it alone
     memo1->setAccessibleName(QStringLiteral("Despre certificatul de operator GMDSS"));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
-    Look::setFont(ok, Look::tahoma, 21);
+    TextStyle::setFont(ok, TextStyle::tahoma, 21);
     ok->setMinimumSize(120, 44);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
@@ -102,7 +103,7 @@ void MainWindow::FormCreate()
 void MainWindow::BitBtn1Click()
 {
     if (menu_)
-        Look::showWindow(menu_);
+        showWindow(menu_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -1,7 +1,8 @@
 #include "menu_window.h"
 
 #include "app/error_handler.h"
-#include "look.h"
+#include "widgets/artwork.h"
+#include "widgets/text_style.h"
 #include "welcome_texts.h"
 
 #include <QAction>
@@ -19,13 +20,13 @@ void MenuWindow::buildUi()
 {
     setObjectName(QStringLiteral("frmKVQ_Alege"));
     setWindowTitle(QStringLiteral("Alege din meniu aplicația"));
-    Look::setFont(this, Look::tahoma, 11);
+    TextStyle::setFont(this, TextStyle::tahoma, 11);
     resize(855, 562);
 
     auto* menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("MainMenu1"));
     menuBar->setAccessibleName(QStringLiteral("Meniul aplicațiilor"));
-    Look::setFont(menuBar, Look::tahoma, 16);
+    TextStyle::setFont(menuBar, TextStyle::tahoma, 16);
 
     // The entries carry shortcuts (shown beside them) so every activity is one key away; the
     // captions stay exactly as the students know them.
@@ -48,7 +49,7 @@ void MenuWindow::buildUi()
     memo1->setObjectName(QStringLiteral("Memo1"));
     memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo1->setTabChangesFocus(true);
-    Look::setFont(memo1, Look::times, 19);
+    TextStyle::setFont(memo1, TextStyle::times, 19);
     memo1->setAccessibleName(QStringLiteral("Instrucțiuni de utilizare"));
 
     auto* layout = new QVBoxLayout(this);
@@ -62,7 +63,7 @@ QMenu* MenuWindow::submenu(QMenuBar* bar, const QString& text, const char* name)
     QMenu* menu = bar->addMenu(text);
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     menu->setObjectName(QString::fromLatin1(name) + QStringLiteral("Menu"));
-    Look::setFont(menu, Look::tahoma, 16);
+    TextStyle::setFont(menu, TextStyle::tahoma, 16);
     return menu;
 }
 
@@ -92,7 +93,7 @@ void MenuWindow::setTestWindows(QWidget* english, QWidget* romanian)
 void MenuWindow::bringUp(QWidget* window)
 {
     if (window)
-        Look::showWindow(window);
+        showWindow(window);
 }
 
 void MenuWindow::erminat1Click() { emit terminateRequested(); }

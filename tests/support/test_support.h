@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/dialogs.h"
-#include "bank/question_source.h"
+#include "bank_fixtures.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -45,28 +45,6 @@ private:
     std::deque<std::optional<Credentials>> logins_;
 };
 
-// A folder holding a data file for one test.
-class BankFolder {
-public:
-    // A copy of the real question bank built from data/.
-    static BankFolder realBank();
-    // A small bank made by the bank layer from these questions (both languages the same).
-    static BankFolder withQuestions(const QVector<Question>& questions);
-    // No data file at all.
-    static BankFolder empty();
-
-    QString path() const { return dir_->path(); }
-    QString dataFile() const;
-
-private:
-    BankFolder();
-    std::shared_ptr<QTemporaryDir> dir_;
-};
-
-// A fixture question whose correct variant is `answer`.
-Question fixtureQuestion(int number, QChar answer = u'a');
-QVector<Question> fixtureQuestions(int count);
-
 template <class T = QWidget>
 T* findNamed(QObject* root, const QString& name)
 {
@@ -77,8 +55,3 @@ T* findNamed(QObject* root, const QString& name)
 void click(QWidget* root, const QString& name);
 // What the named edit, label or memo shows.
 QString controlText(QWidget* root, const QString& name);
-// Rows of the scratch table in the file that match an SQL condition.
-int scratchRows(const QString& dataFile, const QString& where = QStringLiteral("1"));
-
-// Scalar query against a data file, outside the program's own connection.
-QVariant queryValue(const QString& dataFile, const QString& sql);

@@ -1,6 +1,6 @@
-#include "test_state.h"
+#include "selftest_state.h"
 
-void TestState::resetForStart()
+void SelfTestState::resetForStart()
 {
     Rp = 0;
     Ri = 0;
@@ -8,7 +8,7 @@ void TestState::resetForStart()
     ir = questionsPerTest;
 }
 
-void TestState::recordAnswer(bool right)
+void SelfTestState::recordAnswer(bool right)
 {
     if (right)
         ++Rc;

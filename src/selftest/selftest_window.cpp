@@ -1,16 +1,17 @@
-#include "test_window.h"
+#include "selftest_window.h"
 
 #include "app/dialogs.h"
 #include "app/error_handler.h"
 #include "bank/data_source.h"
-#include "bank/db_memo.h"
+#include "widgets/db_memo.h"
 #include "bank/question_numbers.h"
 #include "bank/schema.h"
 #include "bank/table.h"
 #include "copy_questions.h"
 #include "leftover_rows.h"
 #include "question_draw.h"
-#include "shell/look.h"
+#include "widgets/artwork.h"
+#include "widgets/text_style.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -47,11 +48,11 @@ constexpr int kGivenAnswer = 13;
 const QChar kLetters[4] = {u'A', u'B', u'C', u'D'};
 
 QLabel* label(const QString& text, QWidget* parent, const char* name, const QString& family,
-              int px, int style = Look::Plain)
+              int px, int style = TextStyle::Plain)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
-    Look::setFont(l, family, px, style);
+    TextStyle::setFont(l, family, px, style);
     return l;
 }
 
@@ -84,7 +85,7 @@ QFrame* panel(QWidget* parent, const char* name)
 
 QPushButton* glyphButton(const QString& text, const QString& icon, QWidget* parent, const char* name)
 {
-    auto* b = new QPushButton(Look::icon(icon), text, parent);
+    auto* b = new QPushButton(Artwork::icon(icon), text, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setIconSize(QSize(28, 28));
     b->setMinimumHeight(40);
@@ -93,7 +94,7 @@ QPushButton* glyphButton(const QString& text, const QString& icon, QWidget* pare
 
 }  // namespace
 
-TestWindowTexts TestWindowTexts::english()
+SelfTestTexts SelfTestTexts::english()
 {
     return {QStringLiteral("frm_T_En_KVQ"),
             QStringLiteral("Autotestare (eng.) prin selectoarea aleatoare a 30 de întrebări din "
@@ -102,7 +103,7 @@ TestWindowTexts TestWindowTexts::english()
             24};
 }
 
-TestWindowTexts TestWindowTexts::romanian()
+SelfTestTexts SelfTestTexts::romanian()
 {
     return {QStringLiteral("frm_T_Ro_KVQ"),
             QStringLiteral("Învățare (rom.) prin selectarea aleatoare a 30 de întrebări din bateria "
@@ -111,7 +112,7 @@ TestWindowTexts TestWindowTexts::romanian()
             19};
 }
 
-TestWindow::TestWindow(const TestWindowTexts& texts, Table& source, Table& scratch,
+SelfTestWindow::SelfTestWindow(const SelfTestTexts& texts, Table& source, Table& scratch,
                        DataSource& dsTest, LeftoverRows& leftovers, QWidget* parent)
     : QWidget(parent, Qt::Window), source_(source), scratch_(scratch), leftovers_(leftovers),
       seed_(clockSeed), dsTest_(dsTest)
@@ -123,7 +124,7 @@ TestWindow::TestWindow(const TestWindowTexts& texts, Table& source, Table& scrat
     buildUi(texts);
 }
 
-TestWindow::~TestWindow()
+SelfTestWindow::~SelfTestWindow()
 {
     // Focus moves while the children go; this window must not hear of it half destroyed.
     disconnect(qApp, nullptr, this, nullptr);
@@ -132,17 +133,17 @@ TestWindow::~TestWindow()
 // ---------------------------------------------------------------------------------------------
 // Layout
 
-void TestWindow::buildUi(const TestWindowTexts& texts)
+void SelfTestWindow::buildUi(const SelfTestTexts& texts)
 {
     setObjectName(texts.objectName);
     setWindowTitle(texts.caption);
-    Look::setFont(this, Look::tahoma, 11);
+    TextStyle::setFont(this, TextStyle::tahoma, 11);
     resize(1000, 700);
 
-    auto* title = label(texts.title, this, "Label7", Look::times, texts.titlePixelSize);
+    auto* title = label(texts.title, this, "Label7", TextStyle::times, texts.titlePixelSize);
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
-    Look::setTextColor(title, Qt::red);
+    TextStyle::setTextColor(title, Qt::red);
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(title);
@@ -168,30 +169,30 @@ void TestWindow::buildUi(const TestWindowTexts& texts)
     buildShortcuts();
 }
 
-QWidget* TestWindow::buildStartPanel()
+QWidget* SelfTestWindow::buildStartPanel()
 {
     Panel1 = panel(this, "Panel1");
     btnStart = new QPushButton(QStringLiteral("Start"), Panel1);
     btnStart->setObjectName(QStringLiteral("btnStart"));
-    Look::setFont(btnStart, Look::sansSerif, 19, Look::Bold);
-    Look::setTextColor(btnStart, Qt::blue);
+    TextStyle::setFont(btnStart, TextStyle::sansSerif, 19, TextStyle::Bold);
+    TextStyle::setTextColor(btnStart, Qt::blue);
     btnStart->setMinimumHeight(40);
     connect(btnStart, &QPushButton::clicked, this, guarded([this] { btnStartClick(); }));
 
-    auto* label1 = label(QStringLiteral("Ora"), Panel1, "Label1", Look::times, 19);
+    auto* label1 = label(QStringLiteral("Ora"), Panel1, "Label1", TextStyle::times, 19);
     PanTime = textPanel(Panel1, "PanTime", QStringLiteral("Ora de începere a testului"));
-    Look::setFont(PanTime, Look::times, 16, Look::Bold);
-    Look::setTextColor(PanTime, Qt::blue);
+    TextStyle::setFont(PanTime, TextStyle::times, 16, TextStyle::Bold);
+    TextStyle::setTextColor(PanTime, Qt::blue);
 
-    auto* label3 = label(QStringLiteral("Timpul rămas"), Panel1, "Label3", Look::times, 19);
+    auto* label3 = label(QStringLiteral("Timpul rămas"), Panel1, "Label3", TextStyle::times, 19);
     PanTime1 = textPanel(Panel1, "PanTime1", QStringLiteral("Timpul rămas"));
-    Look::setFont(PanTime1, Look::sansSerif, 16);
-    Look::setTextColor(PanTime1, Qt::red);
+    TextStyle::setFont(PanTime1, TextStyle::sansSerif, 16);
+    TextStyle::setTextColor(PanTime1, Qt::red);
 
-    auto* label2 = label(QStringLiteral("Numărul de  întrebări"), Panel1, "Label2", Look::times, 19);
+    auto* label2 = label(QStringLiteral("Numărul de  întrebări"), Panel1, "Label2", TextStyle::times, 19);
     edtNrInt = edit(Panel1, "edtNrInt", QStringLiteral("Numărul de întrebări rămase"));
-    Look::setFont(edtNrInt, Look::sansSerif, 16);
-    Look::setTextColor(edtNrInt, Qt::red);
+    TextStyle::setFont(edtNrInt, TextStyle::sansSerif, 16);
+    TextStyle::setTextColor(edtNrInt, Qt::red);
     label2->setBuddy(edtNrInt);
 
     auto* grid = new QGridLayout(Panel1);
@@ -205,13 +206,13 @@ QWidget* TestWindow::buildStartPanel()
     return Panel1;
 }
 
-QWidget* TestWindow::buildAnswerPanel()
+QWidget* SelfTestWindow::buildAnswerPanel()
 {
     Panel3 = panel(this, "Panel3");
     bitbtnUrmat = glyphButton(QStringLiteral("Confirm"), QStringLiteral(":/arrow-down.svg"), Panel3,
                               "bitbtnUrmat");
-    Look::setFont(bitbtnUrmat, Look::sansSerif, 13, Look::Bold);
-    Look::setTextColor(bitbtnUrmat, Qt::blue);
+    TextStyle::setFont(bitbtnUrmat, TextStyle::sansSerif, 13, TextStyle::Bold);
+    TextStyle::setTextColor(bitbtnUrmat, Qt::blue);
     bitbtnUrmat->setToolTip(QStringLiteral("Confirmă răspunsul (Enter)"));
     connect(bitbtnUrmat, &QPushButton::clicked, this, guarded([this] { bitbtnUrmatClick(); }));
 
@@ -224,9 +225,9 @@ QWidget* TestWindow::buildAnswerPanel()
     for (int i = 0; i < 4; ++i) {
         rdbtn[i] = new QRadioButton(QString(kLetters[i]), Panel3);
         rdbtn[i]->setObjectName(QString::fromLatin1(names[i]));
-        Look::setFont(rdbtn[i], Look::sansSerif, 19, Look::Bold);
+        TextStyle::setFont(rdbtn[i], TextStyle::sansSerif, 19, TextStyle::Bold);
         if (colours[i].isValid())
-            Look::setTextColor(rdbtn[i], colours[i]);
+            TextStyle::setTextColor(rdbtn[i], colours[i]);
         rdbtn[i]->setToolTip(QStringLiteral("Varianta %1 (tasta %1)").arg(kLetters[i]));
         variants_->addButton(rdbtn[i], i);
         row->addWidget(rdbtn[i]);
@@ -234,12 +235,12 @@ QWidget* TestWindow::buildAnswerPanel()
     return Panel3;
 }
 
-QWidget* TestWindow::buildScorePanel()
+QWidget* SelfTestWindow::buildScorePanel()
 {
     Panel2 = panel(this, "Panel2");
-    auto* label5 = label(QStringLiteral("Răspunsuri incorecte"), Panel2, "Label5", Look::times, 19);
-    auto* label4 = label(QStringLiteral("Răspunsuri corecte"), Panel2, "Label4", Look::times, 19);
-    auto* label6 = label(QStringLiteral("Procent"), Panel2, "Label6", Look::times, 19);
+    auto* label5 = label(QStringLiteral("Răspunsuri incorecte"), Panel2, "Label5", TextStyle::times, 19);
+    auto* label4 = label(QStringLiteral("Răspunsuri corecte"), Panel2, "Label4", TextStyle::times, 19);
+    auto* label6 = label(QStringLiteral("Procent"), Panel2, "Label6", TextStyle::times, 19);
     edtRi = edit(Panel2, "edtRi", QStringLiteral("Răspunsuri incorecte"));
     EdtRc = edit(Panel2, "EdtRc", QStringLiteral("Răspunsuri corecte"));
     edtRp = edit(Panel2, "edtRp", QStringLiteral("Procent"));
@@ -247,11 +248,11 @@ QWidget* TestWindow::buildScorePanel()
     label4->setBuddy(EdtRc);
     label6->setBuddy(edtRp);
     auto* label13 =
-        label(QStringLiteral("Procentul s-a calculat astfel:"), Panel2, "Label13", Look::times, 13);
+        label(QStringLiteral("Procentul s-a calculat astfel:"), Panel2, "Label13", TextStyle::times, 13);
     edtRc1 = edit(Panel2, "edtRc1", QStringLiteral("Numărul de răspunsuri corecte"));
-    auto* label14 = label(QStringLiteral("raspunsuri corecte din"), Panel2, "Label14", Look::times, 11);
+    auto* label14 = label(QStringLiteral("raspunsuri corecte din"), Panel2, "Label14", TextStyle::times, 11);
     edtRcRi = edit(Panel2, "edtRcRi", QStringLiteral("Numărul de răspunsuri date"));
-    auto* label15 = label(QStringLiteral("date"), Panel2, "Label15", Look::times, 11);
+    auto* label15 = label(QStringLiteral("date"), Panel2, "Label15", TextStyle::times, 11);
     edtRc1->setMaximumWidth(50);
     edtRcRi->setMaximumWidth(50);
 
@@ -273,16 +274,16 @@ QWidget* TestWindow::buildScorePanel()
     return Panel2;
 }
 
-QWidget* TestWindow::buildQuestionArea()
+QWidget* SelfTestWindow::buildQuestionArea()
 {
     auto* area = new QWidget(this);
-    auto* label8 = label(QStringLiteral("Întrebare"), area, "Label8", Look::tahoma, 16);
-    auto* label9 = label(QStringLiteral("Varianta de răspuns:"), area, "Label9", Look::tahoma, 16);
+    auto* label8 = label(QStringLiteral("Întrebare"), area, "Label8", TextStyle::tahoma, 16);
+    auto* label9 = label(QStringLiteral("Varianta de răspuns:"), area, "Label9", TextStyle::tahoma, 16);
 
     auto memo = [&](const char* name, const char* column, const QString& accessibleName) {
         auto* m = new DbMemo(area);
         m->setObjectName(QString::fromLatin1(name));
-        Look::setFont(m, Look::times, 24);
+        TextStyle::setFont(m, TextStyle::times, 24);
         m->bind(&dsTest_, QString::fromLatin1(column));
         m->setAccessibleName(accessibleName);
         return m;
@@ -301,7 +302,7 @@ QWidget* TestWindow::buildQuestionArea()
     for (int i = 0; i < 4; ++i) {
         const QChar letter(u'a' + i);
         auto* l = new QLabel(QString(letter), area);
-        Look::setFont(l, Look::tahoma, 16);
+        TextStyle::setFont(l, TextStyle::tahoma, 16);
         DbMemo* m = memo(names[i], columns[i], QStringLiteral("Varianta %1").arg(letter));
         l->setBuddy(m);
         grid->addWidget(l, 1 + i, 1, Qt::AlignTop);
@@ -314,7 +315,7 @@ QWidget* TestWindow::buildQuestionArea()
     return area;
 }
 
-QWidget* TestWindow::buildBottomRow()
+QWidget* SelfTestWindow::buildBottomRow()
 {
     auto* row = new QWidget(this);
     auto* inapoi = glyphButton(QStringLiteral("Înapoi"), QStringLiteral(":/hand-left.svg"), row, "Inapoi");
@@ -323,7 +324,7 @@ QWidget* TestWindow::buildBottomRow()
     verificare->setObjectName(QStringLiteral("BitBtnVerificareTestare"));
     verificare->setMinimumHeight(40);
     for (QPushButton* b : {inapoi, terminat, verificare})
-        Look::setFont(b, Look::times, 16);
+        TextStyle::setFont(b, TextStyle::times, 16);
 
     BitBtnVerifSus = glyphButton(QString(), QStringLiteral(":/arrow-up.svg"), row, "BitBtnVerifSus");
     BitBtnVerifJos = glyphButton(QString(), QStringLiteral(":/arrow-down.svg"), row, "BitBtnVerifJos");
@@ -332,15 +333,15 @@ QWidget* TestWindow::buildBottomRow()
     BitBtnVerifSus->setToolTip(QStringLiteral("Întrebarea anterioară (săgeată sus)"));
     BitBtnVerifJos->setToolTip(QStringLiteral("Întrebarea următoare (săgeată jos)"));
 
-    lblRb = label(QStringLiteral("Răspuns Bun"), row, "lblRb", Look::times, 16, Look::Bold);
-    Look::setTextColor(lblRb, Qt::red);
+    lblRb = label(QStringLiteral("Răspuns Bun"), row, "lblRb", TextStyle::times, 16, TextStyle::Bold);
+    TextStyle::setTextColor(lblRb, Qt::red);
     Edit1 = edit(row, "Edit1", QStringLiteral("Răspuns Bun"));
-    Look::setFont(Edit1, Look::tahoma, 16);
-    Look::setTextColor(Edit1, Qt::red);
+    TextStyle::setFont(Edit1, TextStyle::tahoma, 16);
+    TextStyle::setTextColor(Edit1, Qt::red);
     lblRb->setBuddy(Edit1);
-    lblRR = label(QStringLiteral("Răspuns dat"), row, "lblRR", Look::times, 16, Look::Bold);
+    lblRR = label(QStringLiteral("Răspuns dat"), row, "lblRR", TextStyle::times, 16, TextStyle::Bold);
     Edit2 = edit(row, "Edit2", QStringLiteral("Răspuns dat"));
-    Look::setFont(Edit2, Look::tahoma, 16);
+    TextStyle::setFont(Edit2, TextStyle::tahoma, 16);
     lblRR->setBuddy(Edit2);
     Edit1->setMaximumWidth(60);
     Edit2->setMaximumWidth(60);
@@ -369,7 +370,7 @@ QWidget* TestWindow::buildBottomRow()
 
 // Keys A-D choose a variant and Enter confirms while answering; the up and down keys walk the
 // review. None of them fires while the student is typing into a text box.
-void TestWindow::buildShortcuts()
+void SelfTestWindow::buildShortcuts()
 {
     for (int i = 0; i < 4; ++i) {
         auto* key = new QShortcut(QKeySequence(QString(kLetters[i])), this);
@@ -390,7 +391,7 @@ void TestWindow::buildShortcuts()
     updateShortcuts();
 }
 
-void TestWindow::updateShortcuts()
+void SelfTestWindow::updateShortcuts()
 {
     QWidget* focus = QApplication::focusWidget();
     const bool typing = qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QLineEdit*>(focus);
@@ -401,13 +402,13 @@ void TestWindow::updateShortcuts()
         key->setEnabled(!typing && reviewing);
 }
 
-void TestWindow::selectVariant(int index)
+void SelfTestWindow::selectVariant(int index)
 {
     rdbtn[index]->setChecked(true);
     rdbtn[index]->setFocus();
 }
 
-void TestWindow::clearSelection()
+void SelfTestWindow::clearSelection()
 {
     // An exclusive group cannot be emptied by unchecking its button.
     variants_->setExclusive(false);
@@ -416,12 +417,12 @@ void TestWindow::clearSelection()
     variants_->setExclusive(true);
 }
 
-void TestWindow::message(const QString& text)
+void SelfTestWindow::message(const QString& text)
 {
     Dialogs::instance().messageBox(this, text, kCaption);
 }
 
-void TestWindow::setPanelsVisible(bool visible)
+void SelfTestWindow::setPanelsVisible(bool visible)
 {
     Panel1->setVisible(visible);
     Panel2->setVisible(visible);
@@ -432,26 +433,26 @@ void TestWindow::setPanelsVisible(bool visible)
 // ---------------------------------------------------------------------------------------------
 // Start
 
-bool TestWindow::Gen_Num()
+bool SelfTestWindow::Gen_Num()
 {
     TableQuestionNumbers pool(source_);
     const QVector<qint64> drawn =
-        drawQuestionNumbers(pool, TestState::questionsPerTest, seed_());
-    if (drawn.size() != TestState::questionsPerTest)
+        drawQuestionNumbers(pool, SelfTestState::questionsPerTest, seed_());
+    if (drawn.size() != SelfTestState::questionsPerTest)
         return false;
-    for (int k = 1; k <= TestState::questionsPerTest; ++k)
+    for (int k = 1; k <= SelfTestState::questionsPerTest; ++k)
         state_.numere[k] = drawn[k - 1];
     return true;
 }
 
-void TestWindow::CopFis_FisT()
+void SelfTestWindow::CopFis_FisT()
 {
     const QVector<qint64> numbers(state_.numere.begin() + 1,
-                                  state_.numere.begin() + 1 + TestState::questionsPerTest);
+                                  state_.numere.begin() + 1 + SelfTestState::questionsPerTest);
     copyQuestions(source_, scratch_, numbers);
 }
 
-void TestWindow::btnStartClick()
+void SelfTestWindow::btnStartClick()
 {
     message(kNotice);
 
@@ -496,14 +497,14 @@ void TestWindow::btnStartClick()
 
 // A test is only started on tables that hold every column it copies and fills in: a missing one
 // is reported before the scratch table is touched.
-void TestWindow::checkTables()
+void SelfTestWindow::checkTables()
 {
     Schema::checkColumns(source_);
     if (scratch_.isOpen())
         Schema::checkColumns(scratch_);
 }
 
-void TestWindow::Timer2Timer()
+void SelfTestWindow::Timer2Timer()
 {
     const qint64 now = clock_();
     PanTime1->setText(Countdown::text(countdown_.minutesLeft(now)));
@@ -514,7 +515,7 @@ void TestWindow::Timer2Timer()
 // ---------------------------------------------------------------------------------------------
 // Answering
 
-void TestWindow::bitbtnUrmatClick()
+void SelfTestWindow::bitbtnUrmatClick()
 {
     if (scratch_.eof()) {
         message(kEnd);
@@ -543,7 +544,7 @@ void TestWindow::bitbtnUrmatClick()
     scratch_.next();
 }
 
-void TestWindow::showScore()
+void SelfTestWindow::showScore()
 {
     edtRp->setText(percentText(state_.Rp));
     edtRc1->setText(QString::number(state_.Rc));
@@ -553,7 +554,7 @@ void TestWindow::showScore()
 // ---------------------------------------------------------------------------------------------
 // Review
 
-void TestWindow::BitBtnVerificareTestareClick()
+void SelfTestWindow::BitBtnVerificareTestareClick()
 {
     setPanelsVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtnVerifSus, BitBtnVerifJos, Edit1, Edit2, lblRb, lblRR})
@@ -566,7 +567,7 @@ void TestWindow::BitBtnVerificareTestareClick()
         showReviewRow();
 }
 
-void TestWindow::showReviewRow()
+void SelfTestWindow::showReviewRow()
 {
     state_.culRB = scratch_.field(QStringLiteral("TRb")).text();
     state_.culRR = scratch_.field(QStringLiteral("TRd")).text();
@@ -575,7 +576,7 @@ void TestWindow::showReviewRow()
     Edit2->setText(state_.culRR);
 }
 
-void TestWindow::reviewStep(bool forward)
+void SelfTestWindow::reviewStep(bool forward)
 {
     forward ? scratch_.next() : scratch_.prior();
     Edit1->clear();
@@ -587,13 +588,13 @@ void TestWindow::reviewStep(bool forward)
     showReviewRow();
 }
 
-void TestWindow::BitBtnVerifJosClick() { reviewStep(true); }
-void TestWindow::BitBtnVerifSusClick() { reviewStep(false); }
+void SelfTestWindow::BitBtnVerifJosClick() { reviewStep(true); }
+void SelfTestWindow::BitBtnVerifSusClick() { reviewStep(false); }
 
 // ---------------------------------------------------------------------------------------------
 // Leaving
 
-void TestWindow::leave()
+void SelfTestWindow::leave()
 {
     message(kLeaving);
     state_.RecMax = scratch_.recordCount();
@@ -610,13 +611,13 @@ void TestWindow::leave()
     setPanelsVisible(true);
 }
 
-void TestWindow::InapoiClick()
+void SelfTestWindow::InapoiClick()
 {
     leave();
     hide();
 }
 
-void TestWindow::TerminatClick()
+void SelfTestWindow::TerminatClick()
 {
     // The program ends even when the scratch table could not be emptied.
     runGuarded([this] { leave(); });

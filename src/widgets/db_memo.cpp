@@ -1,8 +1,8 @@
 #include "db_memo.h"
 
 #include "app/error_handler.h"
-#include "data_source.h"
-#include "table.h"
+#include "bank/data_source.h"
+#include "bank/table.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "picture_box.h"
+#include "widgets/picture_box.h"
 
 #include <QPainter>
 

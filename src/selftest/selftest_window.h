@@ -1,7 +1,7 @@
 #pragma once
 
 #include "countdown.h"
-#include "test_state.h"
+#include "selftest_state.h"
 
 #include <QWidget>
 #include <functional>
@@ -20,24 +20,24 @@ class QTimer;
 class Table;
 
 // What differs between the English and the Romanian test window.
-struct TestWindowTexts {
+struct SelfTestTexts {
     QString objectName;
     QString caption;
     QString title;
     int titlePixelSize;
 
-    static TestWindowTexts english();
-    static TestWindowTexts romanian();
+    static SelfTestTexts english();
+    static SelfTestTexts romanian();
 };
 
 // A self-test of 30 questions drawn from one question table, taken in the shared scratch table:
 // start, answer with grading, review, and leaving (which empties the scratch table).
-class TestWindow : public QWidget {
+class SelfTestWindow : public QWidget {
     Q_OBJECT
 public:
-    TestWindow(const TestWindowTexts& texts, Table& source, Table& scratch, DataSource& dsTest,
+    SelfTestWindow(const SelfTestTexts& texts, Table& source, Table& scratch, DataSource& dsTest,
                LeftoverRows& leftovers, QWidget* parent);
-    ~TestWindow() override;
+    ~SelfTestWindow() override;
 
     void btnStartClick();
     void bitbtnUrmatClick();
@@ -52,7 +52,7 @@ public:
     bool Gen_Num();
     void CopFis_FisT();
 
-    const TestState& state() const { return state_; }
+    const SelfTestState& state() const { return state_; }
     // Test seams: where the draw's seed and the countdown's clock (milliseconds) come from.
     void setSeedSource(std::function<quint64()> seed) { seed_ = std::move(seed); }
     void setClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
@@ -61,7 +61,7 @@ signals:
     void terminateRequested();
 
 private:
-    void buildUi(const TestWindowTexts& texts);
+    void buildUi(const SelfTestTexts& texts);
     QWidget* buildStartPanel();
     QWidget* buildAnswerPanel();
     QWidget* buildScorePanel();
@@ -82,7 +82,7 @@ private:
     Table& source_;
     Table& scratch_;
     LeftoverRows& leftovers_;
-    TestState state_;
+    SelfTestState state_;
     Countdown countdown_;
     std::function<quint64()> seed_;
     std::function<qint64()> clock_;

@@ -6,7 +6,7 @@
 #include <array>
 
 // The state of one language's self-test: what was drawn, the counts and the times.
-struct TestState {
+struct SelfTestState {
     static constexpr int questionsPerTest = 30;
 
     std::array<qint64, 301> numere{};  // drawn numbers, elements 1..30 used

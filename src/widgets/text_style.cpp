@@ -1,0 +1,41 @@
+#include "text_style.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace TextStyle {
+
+QString installedFamily(const QString& designedFamily)
+{
+    if (designedFamily == times)
+        return QStringLiteral("Liberation Serif");
+    if (designedFamily == tahoma || designedFamily == sansSerif)
+        return QStringLiteral("Liberation Sans");
+    return designedFamily;
+}
+
+QFont font(const QString& family, int pixelSize, int style)
+{
+    QFont f(installedFamily(family));
+    f.setStyleHint(family == times ? QFont::Serif : QFont::SansSerif);
+    f.setPixelSize(pixelSize);
+    f.setBold(style & Bold);
+    f.setItalic(style & Italic);
+    return f;
+}
+
+void setFont(QWidget* widget, const QString& family, int pixelSize, int style)
+{
+    widget->setFont(font(family, pixelSize, style));
+}
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::ButtonText, color);
+    widget->setPalette(p);
+}
+
+}  // namespace TextStyle
