@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QAccessible>
 #include <QtTest>
 
 namespace {
@@ -284,7 +285,7 @@ private slots:
     {
         Program p(BankFolder::realBank());
         SelfTestWindow* w = p.en();
-        Look_show(w);
+        showAndWait(w);
         click(w, "btnStart");
         answer(p, w, "right");
         click(w, "BitBtnVerificareTestare");
@@ -302,7 +303,7 @@ private slots:
         QCOMPARE(p.quits, 0);
 
         // Closing by the title bar keeps the rows and keeps "Start" disabled.
-        Look_show(w);
+        showAndWait(w);
         click(w, "btnStart");
         w->close();
         QCOMPARE(scratchRows(p.file()), 30);
@@ -388,7 +389,7 @@ private slots:
     {
         Program p(BankFolder::realBank());
         SelfTestWindow* w = p.en();
-        Look_show(w);
+        showAndWait(w);
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
         click(w, "btnStart");
@@ -416,6 +417,50 @@ private slots:
         QCOMPARE(p.dialogs.texts(), QStringList{kWrongInReview});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QCOMPARE(controlText(w, "Edit1"), right);
+        w->hide();
+    }
+
+    // What a student meets: the keys answer right after "Start" and after each answer; the value
+    // boxes read from their start; a screen reader hears the time panels' values; the countdown
+    // goes on from the test's own start when the window was closed and opened again.
+    void whatAStudentMeets()
+    {
+        Program p(BankFolder::realBank());
+        SelfTestWindow* w = p.en();
+        qint64 now = 1000;
+        w->setClock([&now] { return now; });
+        showAndWait(w);
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        click(w, "btnStart");
+        QVERIFY(w->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(findNamed(w, "Panel3")->isAncestorOf(QApplication::focusWidget()));
+
+        auto heard = [w](const char* name) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(findNamed(w, name));
+            return a ? a->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(heard("PanTime1"), "Timpul rămas: 20 min");
+        QVERIFY(heard("PanTime").startsWith("Ora de începere a testului: "));
+
+        for (const char* how : {"right", "wrong", "right"}) {
+            const QString right = p.test().field("TRb").text();
+            const QChar key = how == QStringLiteral("right") ? right[0] : (right == "a" ? u'b' : u'a');
+            p.dialogs.clear();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_A + (key.unicode() - 'a')));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(p.dialogs.texts(), QStringList{how == QStringLiteral("right") ? kRight : kWrong});
+            QVERIFY(findNamed(w, "Panel3")->isAncestorOf(QApplication::focusWidget()));
+        }
+        auto* percent = findNamed<QLineEdit>(w, "edtRp");
+        QVERIFY(percent->text().startsWith("66"));
+        QCOMPARE(percent->cursorPosition(), 0);
+
+        w->close();  // the title bar's close box: the test is still under way
+        now += 5 * 60000;
+        showAndWait(w);
+        QCOMPARE(controlText(w, "PanTime1"), "15 min");
+        QCOMPARE(heard("PanTime1"), "Timpul rămas: 15 min");
         w->hide();
     }
 
@@ -452,7 +497,7 @@ private slots:
     }
 
 private:
-    static void Look_show(QWidget* w)
+    static void showAndWait(QWidget* w)
     {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));

@@ -97,8 +97,8 @@ private slots:
         for (const auto& c : cases) {
             ScriptedDialogs dialogs;
             dialogs.queueLogin(Credentials{c.user, c.password});
-            MainWindow w(folder.path());
-            QVERIFY2(allOpen(&w) == c.accepted, qPrintable(c.user + "/" + c.password));
+            KvqWindows w(folder.path());
+            QVERIFY2(allOpen(w.frmMain()) == c.accepted, qPrintable(c.user + "/" + c.password));
             QCOMPARE(dialogs.errors().isEmpty(), c.accepted);
             if (!c.accepted)
                 QCOMPARE(dialogs.errors().front(), "Not a valid account name or password.");

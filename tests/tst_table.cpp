@@ -6,6 +6,7 @@
 #include "bank_fixtures.h"
 
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QtTest>
 #include <functional>
 
@@ -77,7 +78,7 @@ private slots:
         QTest::addRow("next from last then prior") << QStringList{"last", "next", "prior"} << "2" << false << false;
         QTest::addRow("locate hit") << QStringList{"locate 3"} << "3" << false << false;
         QTest::addRow("locate miss keeps row and flags") << QStringList{"last", "locate 99"} << "3" << false << true;
-        QTest::addRow("locate unknown column is a miss") << QStringList{"locate-bad"} << "1" << true << false;
+        QTest::addRow("locate unknown column is an error") << QStringList{"locate-bad"} << "1" << true << false;
     }
     void moves()
     {
@@ -93,11 +94,51 @@ private slots:
             else if (op == "prior") t->prior();
             else if (op == "locate 3") QVERIFY(t->locate("NrIntreb", 3));
             else if (op == "locate 99") QVERIFY(!t->locate("nrintreb", 99));
-            else if (op == "locate-bad") QVERIFY(!t->locate("NoSuchColumn", 1));
+            else if (op == "locate-bad")
+                QCOMPARE(errorOf([&] { t->locate("NoSuchColumn", 1); }),
+                         "tbEn_KVQ: Field 'NoSuchColumn' not found");
         }
         QCOMPARE(at(*t), row);
         QCOMPARE(t->bof(), bof);
         QCOMPARE(t->eof(), eof);
+    }
+
+    // A Locate whose query fails is an error the student sees, never "not found".
+    void locateFailureIsReported()
+    {
+        BankFolder folder = BankFolder::withQuestions(fixtureQuestions(3));
+        Connection connection;
+        connection.setDatabasePath(folder.dataFile());
+        connection.open(Credentials{});
+        Table t("tbEn_KVQ", Schema::englishTable, connection);
+        t.open();
+        QSqlQuery(connection.database()).exec("ALTER TABLE KVQ_En RENAME TO Gone");
+        const QString error = errorOf([&] { t.locate("NrIntreb", 2); });
+        QVERIFY2(error.startsWith("tbEn_KVQ: ") && error.contains("KVQ_En"), qPrintable(error));
+    }
+
+    // Many rows go in one statement: all of them, or those up to a key, and the cursor then
+    // stands on the first row left.
+    void removeInOneStatement()
+    {
+        auto t = table(Schema::testTable);
+        for (int i = 1; i <= 5; ++i) {
+            t->append();
+            t->field(1).setText(QString::number(i));
+            t->post();
+        }
+        t->last();
+        t->first();
+        t->next();
+        t->next();
+        const qint64 key = t->field(0).text().toLongLong();
+        t->removeUpTo(key);
+        QCOMPARE(t->recordCount(), 2);
+        QCOMPARE(t->field(1).text(), "4");
+        QVERIFY(t->bof() && !t->eof());
+        t->removeAll();
+        QCOMPARE(t->recordCount(), 0);
+        QVERIFY(t->bof() && t->eof() && t->isEmpty());
     }
 
     void emptyTable()

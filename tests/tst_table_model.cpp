@@ -243,7 +243,7 @@ public:
             return closedError();
         finishPending();
         if (!knownColumn)
-            return {};
+            return error("Field 'NoSuchColumn' not found");
         for (int i = 0; i < rows.size(); ++i) {
             if (!rows[i].key.isNull() && rows[i].key == QString::number(value)) {
                 cur = i;

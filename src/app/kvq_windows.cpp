@@ -1,5 +1,8 @@
 #include "kvq_windows.h"
 
+#include "app/dialogs.h"
+#include "bank/question_bank.h"
+
 #include "learning/learning_window.h"
 #include "selftest/selftest_window.h"
 #include "widgets/artwork.h"
@@ -7,21 +10,26 @@
 #include "shell/menu_window.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 KvqWindows::KvqWindows(const QString& dataFolder)
     : quit_([] { QCoreApplication::quit(); })
 {
     Artwork::registerArtwork();
-    frmMain_ = new MainWindow(dataFolder);
-    connect(frmMain_, &MainWindow::closed, this, &KvqWindows::terminate);
-    QuestionBank& bank = frmMain_->bank();
+    // The folder of the executable, then the file name: the data file is looked for there only.
+    bank_ = std::make_unique<QuestionBank>(QDir(dataFolder).filePath(Schema::fileName));
+    bank_->Con_KVQ.setLoginPrompt(
+        [](const QString& database) { return Dialogs::instance().login(database); });
+    QuestionBank& bank = *bank_;
+    frmMain_ = std::make_unique<MainWindow>(bank);
+    connect(frmMain_.get(), &MainWindow::closed, this, &KvqWindows::terminate);
 
-    frmKVQ_Alege_ = new MenuWindow(frmMain_);
+    frmKVQ_Alege_ = new MenuWindow(frmMain_.get());
     frmMain_->setMenuWindow(frmKVQ_Alege_);
     frm_I_En_KVQ_ = new LearningWindow(LearningTexts::english(), bank.tbEn_KVQ, bank.dsEn_KVQ,
-                                       frmMain_);
+                                       frmMain_.get());
     frm_IRo_KVQ_ = new LearningWindow(LearningTexts::romanian(), bank.tbRo_KVQ, bank.dsRo_KVQ,
-                                      frmMain_);
+                                      frmMain_.get());
     frmKVQ_Alege_->setLearningWindows(frm_I_En_KVQ_, frm_IRo_KVQ_);
     connect(frmKVQ_Alege_, &MenuWindow::terminateRequested, this, &KvqWindows::terminate);
     for (LearningWindow* w : {frm_I_En_KVQ_, frm_IRo_KVQ_})
@@ -29,24 +37,15 @@ KvqWindows::KvqWindows(const QString& dataFolder)
 
     leftovers_.noteAtStartup(bank.tbTest_KVQ);
     frm_T_En_KVQ_ = new SelfTestWindow(SelfTestTexts::english(), bank.tbEn_KVQ, bank.tbTest_KVQ,
-                                   bank.dsTest_KVQ, leftovers_, frmMain_);
+                                   bank.dsTest_KVQ, leftovers_, frmMain_.get());
     frm_T_Ro_KVQ_ = new SelfTestWindow(SelfTestTexts::romanian(), bank.tbRo_KVQ, bank.tbTest_KVQ,
-                                   bank.dsTest_KVQ, leftovers_, frmMain_);
+                                   bank.dsTest_KVQ, leftovers_, frmMain_.get());
     frmKVQ_Alege_->setTestWindows(frm_T_En_KVQ_, frm_T_Ro_KVQ_);
     for (SelfTestWindow* w : {frm_T_En_KVQ_, frm_T_Ro_KVQ_})
         connect(w, &SelfTestWindow::terminateRequested, this, &KvqWindows::terminate);
 }
 
-KvqWindows::~KvqWindows()
-{
-    // The owned windows go first, newest first: their widgets are bound to the main window's
-    // tables.
-    delete frm_T_Ro_KVQ_;
-    delete frm_T_En_KVQ_;
-    delete frm_IRo_KVQ_;
-    delete frm_I_En_KVQ_;
-    delete frmKVQ_Alege_;
-    delete frmMain_;
-}
+// The windows go with the main window, which owns them, before the bank they are bound to.
+KvqWindows::~KvqWindows() = default;
 
 void KvqWindows::terminate() { quit_(); }

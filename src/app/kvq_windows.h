@@ -5,21 +5,25 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class LearningWindow;
 class MainWindow;
 class MenuWindow;
+class QuestionBank;
 class SelfTestWindow;
 
-// Every window of the program, created once, in a fixed order, at start-up. The welcome window
-// comes first and is the main window; the others are owned by it and start hidden.
+// The question bank and every window of the program. The bank is made first and outlives the
+// windows; the windows are created once, in a fixed order, at start-up. The welcome window comes
+// first and is the main window; the others are owned by it and start hidden.
 class KvqWindows : public QObject {
     Q_OBJECT
 public:
     explicit KvqWindows(const QString& dataFolder);
     ~KvqWindows() override;
 
-    MainWindow* frmMain() const { return frmMain_; }
+    QuestionBank& bank() const { return *bank_; }
+    MainWindow* frmMain() const { return frmMain_.get(); }
     MenuWindow* frmKVQ_Alege() const { return frmKVQ_Alege_; }
     LearningWindow* frm_I_En_KVQ() const { return frm_I_En_KVQ_; }
     LearningWindow* frm_IRo_KVQ() const { return frm_IRo_KVQ_; }
@@ -31,12 +35,13 @@ public:
     void terminate();
 
 private:
-    MainWindow* frmMain_ = nullptr;
+    std::unique_ptr<QuestionBank> bank_;
+    LeftoverRows leftovers_;
+    std::unique_ptr<MainWindow> frmMain_;
     MenuWindow* frmKVQ_Alege_ = nullptr;
     LearningWindow* frm_I_En_KVQ_ = nullptr;
     LearningWindow* frm_IRo_KVQ_ = nullptr;
     SelfTestWindow* frm_T_En_KVQ_ = nullptr;
     SelfTestWindow* frm_T_Ro_KVQ_ = nullptr;
-    LeftoverRows leftovers_;
     std::function<void()> quit_;
 };

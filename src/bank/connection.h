@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sql_dialect.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
@@ -46,6 +48,8 @@ public:
     bool isOpen() const;
 
     QSqlDatabase database() const;
+    // What is particular to the engine behind this connection.
+    const SqlDialect& dialect() const { return SqlDialect::sqlite(); }
 
     // Bumped on every change this connection stores, so cached counts know when to look again.
     quint64 writeGeneration() const { return writeGeneration_; }

@@ -5,9 +5,19 @@
 #include "schema.h"
 #include "table.h"
 
-// The connection, the three table components and their data sources: one set for the whole
-// program, owned by the welcome window.
-struct QuestionBank {
+// The question bank as the program holds it for its whole life: the connection, the three table
+// components and their data sources, made before any window and handed to the windows.
+class QuestionBank {
+public:
+    explicit QuestionBank(const QString& dataFile);
+    QuestionBank(const QuestionBank&) = delete;
+    QuestionBank& operator=(const QuestionBank&) = delete;
+
+    // Opens the tables in the program's start-up order (the Romanian table, the English one, the
+    // scratch table, the Romanian one again), then checks that each has the columns the windows
+    // need. Throws BankError at the first failure.
+    void openAll();
+
     Connection Con_KVQ{QStringLiteral("Con_KVQ")};
     Table tbEn_KVQ{QStringLiteral("tbEn_KVQ"), Schema::englishTable, Con_KVQ};
     Table tbRo_KVQ{QStringLiteral("tbRo_KVQ"), Schema::romanianTable, Con_KVQ};

@@ -3,6 +3,7 @@
 #include "bank_error.h"
 #include "connection.h"
 #include "schema.h"
+#include "sql_dialect.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -77,36 +78,32 @@ void Table::open()
         return;
     connection_.open();
 
+    const SqlDialect& dialect = connection_.dialect();
     QStringList columns;
     {
         QSqlQuery info(connection_.database());
-        if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(Schema::quoted(tableName_))))
+        if (!info.exec(dialect.columnsOf(tableName_)))
             fail(Connection::describe(info.lastError()));
         while (info.next())
-            columns << info.value(1).toString();
+            columns << info.value(dialect.columnNameField()).toString();
     }
     if (columns.isEmpty())
         fail(QStringLiteral("Table '%1' not found in the data file").arg(tableName_));
 
-    const QString t = Schema::quoted(tableName_);
-    QStringList names, marks, sets;
-    for (const QString& c : columns) {
-        names << Schema::quoted(c);
-        marks << QStringLiteral("?");
-        sets << Schema::quoted(c) + QStringLiteral(" = ?");
-    }
     columns_ = columns;
+    statements_ = dialect.cursorStatements(tableName_, columns);
     try {
-        prepared(qFirst_, QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid LIMIT 1").arg(t));
-        prepared(qLast_, QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid DESC LIMIT 1").arg(t));
-        prepared(qNext_, QStringLiteral("SELECT rowid FROM %1 WHERE rowid > ? ORDER BY rowid LIMIT 1").arg(t));
-        prepared(qPrior_, QStringLiteral("SELECT rowid FROM %1 WHERE rowid < ? ORDER BY rowid DESC LIMIT 1").arg(t));
-        prepared(qRow_, QStringLiteral("SELECT %2 FROM %1 WHERE rowid = ?").arg(t, names.join(u',')));
-        prepared(qCount_, QStringLiteral("SELECT count(*) FROM %1").arg(t));
-        prepared(qInsert_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t, names.join(u','), marks.join(u',')));
-        prepared(qUpdate_, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(t, sets.join(u',')));
-        prepared(qDelete_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(t));
-        prepared(qDataVersion_, QStringLiteral("PRAGMA data_version"));
+        prepared(qFirst_, statements_.first);
+        prepared(qLast_, statements_.last);
+        prepared(qNext_, statements_.next);
+        prepared(qPrior_, statements_.prior);
+        prepared(qRow_, statements_.row);
+        prepared(qCount_, statements_.count);
+        prepared(qInsert_, statements_.insert);
+        prepared(qUpdate_, statements_.update);
+        prepared(qDelete_, statements_.remove);
+        if (!dialect.changeCounter().isEmpty())
+            prepared(qDataVersion_, dialect.changeCounter());
     } catch (...) {
         columns_.clear();
         resetQueries();
@@ -390,14 +387,45 @@ void Table::remove()
     emit rowChanged();
 }
 
+void Table::removeAll()
+{
+    runRemoval(statements_.removeAll, {});
+}
+
+void Table::removeUpTo(qint64 firstColumnValue)
+{
+    runRemoval(statements_.removeUpTo, {firstColumnValue});
+}
+
+// Many rows go in one statement, hence one commit: a walk deleting row by row would commit once
+// a row (a minute for twenty thousand).
+void Table::runRemoval(const QString& sql, const QVariantList& values)
+{
+    requireOpen();
+    finishPending();
+    QSqlQuery q(connection_.database());
+    if (!q.prepare(sql))
+        fail(Connection::describe(q.lastError()));
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    execOrFail(q);
+    q.finish();
+    connection_.noteWrite();
+    first();
+}
+
 int Table::recordCount()
 {
     requireOpen();
-    execOrFail(*qDataVersion_);
-    const qint64 dataVersion = qDataVersion_->next() ? qDataVersion_->value(0).toLongLong() : -1;
-    qDataVersion_->finish();
+    qint64 dataVersion = -1;
+    if (qDataVersion_) {
+        execOrFail(*qDataVersion_);
+        dataVersion = qDataVersion_->next() ? qDataVersion_->value(0).toLongLong() : -1;
+        qDataVersion_->finish();
+    }
     const quint64 generation = connection_.writeGeneration();
-    if (countKnown_ && dataVersion == countDataVersion_ && generation == countGeneration_)
+    if (qDataVersion_ && countKnown_ && dataVersion == countDataVersion_
+        && generation == countGeneration_)
         return count_;
 
     execOrFail(*qCount_);
@@ -417,27 +445,19 @@ bool Table::locate(const QString& column, qint64 value)
     if (hadPending)
         emit rowChanged();
 
-    const int index = columnIndex(column);
-    if (index < 0)
-        return false;  // any error inside the search counts as not found
-    const QString key = columns_[index];
+    // Only a row that is not there is "not found": a missing column or a failed query is an
+    // error the student is told about.
+    const QString key = columns_[field(column).index()];
     std::shared_ptr<QSqlQuery> q = qLocate_.value(key);
     if (!q) {
         q = std::make_shared<QSqlQuery>(connection_.database());
-        if (!q->prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
-                            .arg(Schema::quoted(tableName_), Schema::quoted(key))))
-            return false;
+        if (!q->prepare(statements_.locate.arg(SqlDialect::quoted(key))))
+            fail(Connection::describe(q->lastError()));
         qLocate_.insert(key, q);
     }
     q->bindValue(0, value);
     qint64 rowid = 0;
-    bool found = false;
-    try {
-        found = fetchRowid(*q, rowid);
-    } catch (const BankError&) {
-        return false;
-    }
-    if (!found)
+    if (!fetchRowid(*q, rowid))
         return false;
     moveTo(rowid);
     bof_ = eof_ = false;

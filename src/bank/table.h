@@ -8,6 +8,8 @@
 #include <QVector>
 #include <memory>
 
+#include "sql_dialect.h"
+
 class Connection;
 class Table;
 
@@ -27,7 +29,7 @@ private:
 
 // One named cursor over one table of the data file, with one current row.
 //
-// Rows are walked in storage (rowid) order with indexed one-row queries: a move costs the same
+// Rows are walked in key order with indexed one-row queries: a move costs the same
 // on a bank of a hundred rows as on one of a million, and no more than one row is held in memory.
 // Every stored change is a statement of its own, hence its own committed transaction.
 class Table : public QObject {
@@ -64,6 +66,10 @@ public:
     void post();
     void cancel();
     void remove();  // Delete
+    // Deletes every row, or every row whose first column is at most a value, in one statement;
+    // the cursor then stands on the first row left.
+    void removeAll();
+    void removeUpTo(qint64 firstColumnValue);
     int recordCount();
     bool locate(const QString& column, qint64 value);
 
@@ -96,6 +102,7 @@ private:
     void execOrFail(QSqlQuery& query) const;
     QSqlQuery& prepared(std::unique_ptr<QSqlQuery>& slot, const QString& sql);
     int columnIndex(const QString& name) const;
+    void runRemoval(const QString& sql, const QVariantList& values);
 
     QString name_;
     QString tableName_;
@@ -103,6 +110,7 @@ private:
 
     State state_ = State::Inactive;
     QStringList columns_;
+    CursorStatements statements_;
     bool hasRow_ = false;
     qint64 rowid_ = 0;
     bool bof_ = true;

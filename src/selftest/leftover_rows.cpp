@@ -16,8 +16,6 @@ void LeftoverRows::removeFrom(Table& scratch)
 {
     if (!any())
         return;
-    scratch.first();
-    while (!scratch.isEmpty() && scratch.field(0).text().toLongLong() <= lastLeftoverId_)
-        scratch.remove();
+    scratch.removeUpTo(lastLeftoverId_);
     forget();
 }

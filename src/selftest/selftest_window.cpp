@@ -12,6 +12,7 @@
 #include "question_draw.h"
 #include "widgets/artwork.h"
 #include "widgets/text_style.h"
+#include "widgets/value_panel.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -31,20 +32,7 @@
 namespace {
 
 const QString kCaption = QStringLiteral("GMDSS");
-const QString kEnd = QStringLiteral("Deja ești la sfârșitul fișierului!");
-const QString kBeginning = QStringLiteral("Ești la începutul fișierului!");
-const QString kRight = QStringLiteral("Răspuns BUN. Bravo!");
-const QString kWrong = QStringLiteral("Răspuns ERONAT. Învață!");
-const QString kWrongInReview = QStringLiteral("Răspuns ERONAT. Invață!");
-const QString kNotice = QStringLiteral(
-    " Apasă Ok!     Ai răbdare!      Din cele 121 de întrebări, selectez aleator 30 de întrebări  "
-    "distincte.    C(121,30)=2.25705405501E+28      Zabrec vă urează Succes!!! ");
-const QString kTooFew = QStringLiteral(
-    "Tabela de întrebări are mai puțin de 30 de întrebări distincte; testul nu poate începe.");
-const QString kLeaving =
-    QStringLiteral(" Apasă Ok! Ai răbdare! Fac ordine pe punte și în arboradă = FISIERE");
 const QString kDash = QStringLiteral("-");
-constexpr int kGivenAnswer = 13;
 const QChar kLetters[4] = {u'A', u'B', u'C', u'D'};
 
 QLabel* label(const QString& text, QWidget* parent, const char* name, const QString& family,
@@ -64,14 +52,11 @@ QLineEdit* edit(QWidget* parent, const char* name, const QString& accessibleName
     return e;
 }
 
-QLabel* textPanel(QWidget* parent, const char* name, const QString& accessibleName)
+ValuePanel* textPanel(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* p = new QLabel(parent);
+    auto* p = new ValuePanel(caption, parent);
     p->setObjectName(QString::fromLatin1(name));
-    p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    p->setAlignment(Qt::AlignCenter);
     p->setMinimumHeight(26);
-    p->setAccessibleName(accessibleName);
     return p;
 }
 
@@ -97,31 +82,27 @@ QPushButton* glyphButton(const QString& text, const QString& icon, QWidget* pare
 SelfTestTexts SelfTestTexts::english()
 {
     return {QStringLiteral("frm_T_En_KVQ"),
-            QStringLiteral("Autotestare (eng.) prin selectoarea aleatoare a 30 de întrebări din "
+            QCoreApplication::translate("SelfTestWindow", "Autotestare (eng.) prin selectoarea aleatoare a 30 de întrebări din "
                            "bateria de teste"),
-            QStringLiteral("Testare la  cunoașterea procedurilor și mijloacelor  GMDSS  (în limba engleză)"),
+            QCoreApplication::translate("SelfTestWindow", "Testare la  cunoașterea procedurilor și mijloacelor  GMDSS  (în limba engleză)"),
             24};
 }
 
 SelfTestTexts SelfTestTexts::romanian()
 {
     return {QStringLiteral("frm_T_Ro_KVQ"),
-            QStringLiteral("Învățare (rom.) prin selectarea aleatoare a 30 de întrebări din bateria "
+            QCoreApplication::translate("SelfTestWindow", "Învățare (rom.) prin selectarea aleatoare a 30 de întrebări din bateria "
                            "de teste"),
-            QStringLiteral("Testare la  cunoașterea procedurilor și mijloacelor  GMDSS  (în limba română)"),
+            QCoreApplication::translate("SelfTestWindow", "Testare la  cunoașterea procedurilor și mijloacelor  GMDSS  (în limba română)"),
             19};
 }
 
 SelfTestWindow::SelfTestWindow(const SelfTestTexts& texts, Table& source, Table& scratch,
-                       DataSource& dsTest, LeftoverRows& leftovers, QWidget* parent)
-    : QWidget(parent, Qt::Window), source_(source), scratch_(scratch), leftovers_(leftovers),
-      seed_(clockSeed), dsTest_(dsTest)
+                               DataSource& dsTest, LeftoverRows& leftovers, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(source, scratch, leftovers), dsTest_(dsTest)
 {
-    static QElapsedTimer monotonic;
-    if (!monotonic.isValid())
-        monotonic.start();
-    clock_ = [] { return monotonic.elapsed(); };
     buildUi(texts);
+    connectSession();
 }
 
 SelfTestWindow::~SelfTestWindow()
@@ -172,25 +153,25 @@ void SelfTestWindow::buildUi(const SelfTestTexts& texts)
 QWidget* SelfTestWindow::buildStartPanel()
 {
     Panel1 = panel(this, "Panel1");
-    btnStart = new QPushButton(QStringLiteral("Start"), Panel1);
+    btnStart = new QPushButton(tr("Start"), Panel1);
     btnStart->setObjectName(QStringLiteral("btnStart"));
     TextStyle::setFont(btnStart, TextStyle::sansSerif, 19, TextStyle::Bold);
     TextStyle::setTextColor(btnStart, Qt::blue);
     btnStart->setMinimumHeight(40);
     connect(btnStart, &QPushButton::clicked, this, guarded([this] { btnStartClick(); }));
 
-    auto* label1 = label(QStringLiteral("Ora"), Panel1, "Label1", TextStyle::times, 19);
-    PanTime = textPanel(Panel1, "PanTime", QStringLiteral("Ora de începere a testului"));
+    auto* label1 = label(tr("Ora"), Panel1, "Label1", TextStyle::times, 19);
+    PanTime = textPanel(Panel1, "PanTime", tr("Ora de începere a testului"));
     TextStyle::setFont(PanTime, TextStyle::times, 16, TextStyle::Bold);
     TextStyle::setTextColor(PanTime, Qt::blue);
 
-    auto* label3 = label(QStringLiteral("Timpul rămas"), Panel1, "Label3", TextStyle::times, 19);
-    PanTime1 = textPanel(Panel1, "PanTime1", QStringLiteral("Timpul rămas"));
+    auto* label3 = label(tr("Timpul rămas"), Panel1, "Label3", TextStyle::times, 19);
+    PanTime1 = textPanel(Panel1, "PanTime1", tr("Timpul rămas"));
     TextStyle::setFont(PanTime1, TextStyle::sansSerif, 16);
     TextStyle::setTextColor(PanTime1, Qt::red);
 
-    auto* label2 = label(QStringLiteral("Numărul de  întrebări"), Panel1, "Label2", TextStyle::times, 19);
-    edtNrInt = edit(Panel1, "edtNrInt", QStringLiteral("Numărul de întrebări rămase"));
+    auto* label2 = label(tr("Numărul de  întrebări"), Panel1, "Label2", TextStyle::times, 19);
+    edtNrInt = edit(Panel1, "edtNrInt", tr("Numărul de întrebări rămase"));
     TextStyle::setFont(edtNrInt, TextStyle::sansSerif, 16);
     TextStyle::setTextColor(edtNrInt, Qt::red);
     label2->setBuddy(edtNrInt);
@@ -213,7 +194,7 @@ QWidget* SelfTestWindow::buildAnswerPanel()
                               "bitbtnUrmat");
     TextStyle::setFont(bitbtnUrmat, TextStyle::sansSerif, 13, TextStyle::Bold);
     TextStyle::setTextColor(bitbtnUrmat, Qt::blue);
-    bitbtnUrmat->setToolTip(QStringLiteral("Confirmă răspunsul (Enter)"));
+    bitbtnUrmat->setToolTip(tr("Confirmă răspunsul (Enter)"));
     connect(bitbtnUrmat, &QPushButton::clicked, this, guarded([this] { bitbtnUrmatClick(); }));
 
     variants_ = new QButtonGroup(this);
@@ -228,7 +209,7 @@ QWidget* SelfTestWindow::buildAnswerPanel()
         TextStyle::setFont(rdbtn[i], TextStyle::sansSerif, 19, TextStyle::Bold);
         if (colours[i].isValid())
             TextStyle::setTextColor(rdbtn[i], colours[i]);
-        rdbtn[i]->setToolTip(QStringLiteral("Varianta %1 (tasta %1)").arg(kLetters[i]));
+        rdbtn[i]->setToolTip(tr("Varianta %1 (tasta %1)").arg(kLetters[i]));
         variants_->addButton(rdbtn[i], i);
         row->addWidget(rdbtn[i]);
     }
@@ -238,21 +219,21 @@ QWidget* SelfTestWindow::buildAnswerPanel()
 QWidget* SelfTestWindow::buildScorePanel()
 {
     Panel2 = panel(this, "Panel2");
-    auto* label5 = label(QStringLiteral("Răspunsuri incorecte"), Panel2, "Label5", TextStyle::times, 19);
-    auto* label4 = label(QStringLiteral("Răspunsuri corecte"), Panel2, "Label4", TextStyle::times, 19);
-    auto* label6 = label(QStringLiteral("Procent"), Panel2, "Label6", TextStyle::times, 19);
-    edtRi = edit(Panel2, "edtRi", QStringLiteral("Răspunsuri incorecte"));
-    EdtRc = edit(Panel2, "EdtRc", QStringLiteral("Răspunsuri corecte"));
-    edtRp = edit(Panel2, "edtRp", QStringLiteral("Procent"));
+    auto* label5 = label(tr("Răspunsuri incorecte"), Panel2, "Label5", TextStyle::times, 19);
+    auto* label4 = label(tr("Răspunsuri corecte"), Panel2, "Label4", TextStyle::times, 19);
+    auto* label6 = label(tr("Procent"), Panel2, "Label6", TextStyle::times, 19);
+    edtRi = edit(Panel2, "edtRi", tr("Răspunsuri incorecte"));
+    EdtRc = edit(Panel2, "EdtRc", tr("Răspunsuri corecte"));
+    edtRp = edit(Panel2, "edtRp", tr("Procent"));
     label5->setBuddy(edtRi);
     label4->setBuddy(EdtRc);
     label6->setBuddy(edtRp);
     auto* label13 =
-        label(QStringLiteral("Procentul s-a calculat astfel:"), Panel2, "Label13", TextStyle::times, 13);
-    edtRc1 = edit(Panel2, "edtRc1", QStringLiteral("Numărul de răspunsuri corecte"));
-    auto* label14 = label(QStringLiteral("raspunsuri corecte din"), Panel2, "Label14", TextStyle::times, 11);
-    edtRcRi = edit(Panel2, "edtRcRi", QStringLiteral("Numărul de răspunsuri date"));
-    auto* label15 = label(QStringLiteral("date"), Panel2, "Label15", TextStyle::times, 11);
+        label(tr("Procentul s-a calculat astfel:"), Panel2, "Label13", TextStyle::times, 13);
+    edtRc1 = edit(Panel2, "edtRc1", tr("Numărul de răspunsuri corecte"));
+    auto* label14 = label(tr("raspunsuri corecte din"), Panel2, "Label14", TextStyle::times, 11);
+    edtRcRi = edit(Panel2, "edtRcRi", tr("Numărul de răspunsuri date"));
+    auto* label15 = label(tr("date"), Panel2, "Label15", TextStyle::times, 11);
     edtRc1->setMaximumWidth(50);
     edtRcRi->setMaximumWidth(50);
 
@@ -277,8 +258,8 @@ QWidget* SelfTestWindow::buildScorePanel()
 QWidget* SelfTestWindow::buildQuestionArea()
 {
     auto* area = new QWidget(this);
-    auto* label8 = label(QStringLiteral("Întrebare"), area, "Label8", TextStyle::tahoma, 16);
-    auto* label9 = label(QStringLiteral("Varianta de răspuns:"), area, "Label9", TextStyle::tahoma, 16);
+    auto* label8 = label(tr("Întrebare"), area, "Label8", TextStyle::tahoma, 16);
+    auto* label9 = label(tr("Varianta de răspuns:"), area, "Label9", TextStyle::tahoma, 16);
 
     auto memo = [&](const char* name, const char* column, const QString& accessibleName) {
         auto* m = new DbMemo(area);
@@ -288,7 +269,7 @@ QWidget* SelfTestWindow::buildQuestionArea()
         m->setAccessibleName(accessibleName);
         return m;
     };
-    DbMemo* question = memo("dbMIntreb", "TIntreb", QStringLiteral("Întrebare"));
+    DbMemo* question = memo("dbMIntreb", "TIntreb", tr("Întrebare"));
     label8->setBuddy(question);
 
     auto* grid = new QGridLayout(area);
@@ -303,7 +284,7 @@ QWidget* SelfTestWindow::buildQuestionArea()
         const QChar letter(u'a' + i);
         auto* l = new QLabel(QString(letter), area);
         TextStyle::setFont(l, TextStyle::tahoma, 16);
-        DbMemo* m = memo(names[i], columns[i], QStringLiteral("Varianta %1").arg(letter));
+        DbMemo* m = memo(names[i], columns[i], tr("Varianta %1").arg(letter));
         l->setBuddy(m);
         grid->addWidget(l, 1 + i, 1, Qt::AlignTop);
         grid->addWidget(m, 1 + i, 2);
@@ -320,7 +301,7 @@ QWidget* SelfTestWindow::buildBottomRow()
     auto* row = new QWidget(this);
     auto* inapoi = glyphButton(QStringLiteral("Înapoi"), QStringLiteral(":/hand-left.svg"), row, "Inapoi");
     auto* terminat = glyphButton(QStringLiteral("Terminat"), QStringLiteral(":/door.svg"), row, "Terminat");
-    auto* verificare = new QPushButton(QStringLiteral("Verificare Test"), row);
+    auto* verificare = new QPushButton(tr("Verificare Test"), row);
     verificare->setObjectName(QStringLiteral("BitBtnVerificareTestare"));
     verificare->setMinimumHeight(40);
     for (QPushButton* b : {inapoi, terminat, verificare})
@@ -328,19 +309,19 @@ QWidget* SelfTestWindow::buildBottomRow()
 
     BitBtnVerifSus = glyphButton(QString(), QStringLiteral(":/arrow-up.svg"), row, "BitBtnVerifSus");
     BitBtnVerifJos = glyphButton(QString(), QStringLiteral(":/arrow-down.svg"), row, "BitBtnVerifJos");
-    BitBtnVerifSus->setAccessibleName(QStringLiteral("Întrebarea anterioară"));
-    BitBtnVerifJos->setAccessibleName(QStringLiteral("Întrebarea următoare"));
-    BitBtnVerifSus->setToolTip(QStringLiteral("Întrebarea anterioară (săgeată sus)"));
-    BitBtnVerifJos->setToolTip(QStringLiteral("Întrebarea următoare (săgeată jos)"));
+    BitBtnVerifSus->setAccessibleName(tr("Întrebarea anterioară"));
+    BitBtnVerifJos->setAccessibleName(tr("Întrebarea următoare"));
+    BitBtnVerifSus->setToolTip(tr("Întrebarea anterioară (săgeată sus)"));
+    BitBtnVerifJos->setToolTip(tr("Întrebarea următoare (săgeată jos)"));
 
-    lblRb = label(QStringLiteral("Răspuns Bun"), row, "lblRb", TextStyle::times, 16, TextStyle::Bold);
+    lblRb = label(tr("Răspuns Bun"), row, "lblRb", TextStyle::times, 16, TextStyle::Bold);
     TextStyle::setTextColor(lblRb, Qt::red);
-    Edit1 = edit(row, "Edit1", QStringLiteral("Răspuns Bun"));
+    Edit1 = edit(row, "Edit1", tr("Răspuns Bun"));
     TextStyle::setFont(Edit1, TextStyle::tahoma, 16);
     TextStyle::setTextColor(Edit1, Qt::red);
     lblRb->setBuddy(Edit1);
-    lblRR = label(QStringLiteral("Răspuns dat"), row, "lblRR", TextStyle::times, 16, TextStyle::Bold);
-    Edit2 = edit(row, "Edit2", QStringLiteral("Răspuns dat"));
+    lblRR = label(tr("Răspuns dat"), row, "lblRR", TextStyle::times, 16, TextStyle::Bold);
+    Edit2 = edit(row, "Edit2", tr("Răspuns dat"));
     TextStyle::setFont(Edit2, TextStyle::tahoma, 16);
     lblRR->setBuddy(Edit2);
     Edit1->setMaximumWidth(60);
@@ -430,196 +411,117 @@ void SelfTestWindow::setPanelsVisible(bool visible)
     updateShortcuts();
 }
 
-// ---------------------------------------------------------------------------------------------
-// Start
-
-bool SelfTestWindow::Gen_Num()
+// A value box shows its text from the start, as a student reads it, not its end.
+void SelfTestWindow::showValue(QLineEdit* box, const QString& text)
 {
-    TableQuestionNumbers pool(source_);
-    const QVector<qint64> drawn =
-        drawQuestionNumbers(pool, SelfTestState::questionsPerTest, seed_());
-    if (drawn.size() != SelfTestState::questionsPerTest)
-        return false;
-    for (int k = 1; k <= SelfTestState::questionsPerTest; ++k)
-        state_.numere[k] = drawn[k - 1];
-    return true;
+    box->setText(text);
+    box->setCursorPosition(0);
 }
 
-void SelfTestWindow::CopFis_FisT()
+// After "Start" and after each answer the keys A-D and Enter answer at once.
+void SelfTestWindow::focusAnswers()
 {
-    const QVector<qint64> numbers(state_.numere.begin() + 1,
-                                  state_.numere.begin() + 1 + SelfTestState::questionsPerTest);
-    copyQuestions(source_, scratch_, numbers);
+    if (!Panel3->isVisible())
+        return;
+    const int chosen = variants_->checkedId();
+    rdbtn[chosen >= 0 ? chosen : 0]->setFocus();
 }
+
+void SelfTestWindow::connectSession()
+{
+    connect(&session_, &SelfTestSession::message, this, &SelfTestWindow::message);
+    connect(&session_, &SelfTestSession::information, this,
+            [](const QString& text) { Dialogs::instance().information(text); });
+    connect(&session_, &SelfTestSession::startTaken, this, [this] {
+        btnStart->setEnabled(false);
+        for (QLineEdit* box : {edtRc1, edtRcRi, edtRi, EdtRc, edtRp})
+            showValue(box, kDash);
+    });
+    connect(&session_, &SelfTestSession::startGivenBack, this, [this] { btnStart->setEnabled(true); });
+    connect(&session_, &SelfTestSession::startTimeChanged, PanTime, &ValuePanel::setValue);
+    connect(&session_, &SelfTestSession::timeLeftChanged, PanTime1, &ValuePanel::setValue);
+    connect(&session_, &SelfTestSession::answerStored, this, &SelfTestWindow::clearSelection);
+    connect(&session_, &SelfTestSession::remainingChanged, this,
+            [this](int left) { showValue(edtNrInt, QString::number(left)); });
+    connect(&session_, &SelfTestSession::scoreChanged, this, &SelfTestWindow::showScore);
+    connect(&session_, &SelfTestSession::reviewLettersChanged, this,
+            [this](const QString& correct, const QString& given) {
+                showValue(Edit1, correct);
+                showValue(Edit2, given);
+            });
+    connect(&session_, &SelfTestSession::left, this, [this] {
+        Timer2->stop();
+        btnStart->setEnabled(true);
+        setPanelsVisible(true);
+    });
+}
+
+bool SelfTestWindow::Gen_Num() { return session_.drawNumbers(); }
+void SelfTestWindow::CopFis_FisT() { session_.copyDrawnQuestions(); }
 
 void SelfTestWindow::btnStartClick()
 {
-    message(kNotice);
-
-    // With the question table open the draw comes first, so that a table too small for a test
-    // changes nothing at all.
-    bool drawn = false;
-    if (source_.isOpen()) {
-        checkTables();
-        if (!Gen_Num()) {
-            message(kTooFew);
-            return;
-        }
-        drawn = true;
+    session_.start();
+    if (session_.isCounting()) {
+        Timer2->start();
+        focusAnswers();
     }
-
-    state_.resetForStart();
-    btnStart->setEnabled(false);
-    for (QLineEdit* box : {edtRc1, edtRcRi, edtRi, EdtRc, edtRp})
-        box->setText(kDash);
-
-    source_.open();  // after a failed start-up: opens the connection again, login included
-    if (!drawn) {
-        checkTables();
-        if (!Gen_Num()) {
-            btnStart->setEnabled(true);
-            message(kTooFew);
-            return;
-        }
-    }
-    // A test is exactly its own questions: rows a dead run left behind go first.
-    leftovers_.removeFrom(scratch_);
-    CopFis_FisT();
-
-    state_.DateTime = QTime::currentTime();
-    state_.str = QLocale::system().toString(state_.DateTime, QLocale::LongFormat);
-    PanTime->setText(state_.str);
-
-    countdown_.start(clock_());
-    PanTime1->setText(Countdown::text(countdown_.minutesLeft(clock_())));
-    Timer2->start();
-}
-
-// A test is only started on tables that hold every column it copies and fills in: a missing one
-// is reported before the scratch table is touched.
-void SelfTestWindow::checkTables()
-{
-    Schema::checkColumns(source_);
-    if (scratch_.isOpen())
-        Schema::checkColumns(scratch_);
 }
 
 void SelfTestWindow::Timer2Timer()
 {
-    const qint64 now = clock_();
-    PanTime1->setText(Countdown::text(countdown_.minutesLeft(now)));
-    if (countdown_.isOver(now))
+    session_.tick();
+    if (!session_.isCounting())
         Timer2->stop();
 }
 
-// ---------------------------------------------------------------------------------------------
-// Answering
+// Opened again after its close box: the time left is the test's own, shown at once.
+void SelfTestWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (session_.isCounting())
+        Timer2Timer();
+}
 
 void SelfTestWindow::bitbtnUrmatClick()
 {
-    if (scratch_.eof()) {
-        message(kEnd);
-        return;
-    }
-    scratch_.edit();
     const int chosen = variants_->checkedId();
-    if (chosen >= 0)
-        scratch_.field(kGivenAnswer).setText(QString(kLetters[chosen].toLower()));
-    // The answer is stored before it is graded: one the file cannot take is reported, counts
-    // for nothing, and its question stays on screen.
-    scratch_.post();
-    if (chosen >= 0)
-        clearSelection();
-    --state_.ir;
-    edtNrInt->setText(QString::number(state_.ir));
-
-    // Exact and case-sensitive: a correct letter stored as "B" never matches the "b" given.
-    const bool right =
-        scratch_.field(kGivenAnswer).text() == scratch_.field(QStringLiteral("TRb")).text();
-    Dialogs::instance().information(right ? kRight : kWrong);
-    state_.recordAnswer(right);
-    showScore();
-    (right ? EdtRc : edtRi)->setText(QString::number(right ? state_.Rc : state_.Ri));
-
-    scratch_.next();
+    session_.confirm(chosen);
+    focusAnswers();
 }
 
-void SelfTestWindow::showScore()
+void SelfTestWindow::showScore(bool lastRight)
 {
-    edtRp->setText(percentText(state_.Rp));
-    edtRc1->setText(QString::number(state_.Rc));
-    edtRcRi->setText(QString::number(state_.Rc + state_.Ri));
+    const SelfTestState& state = session_.state();
+    showValue(edtRp, percentText(state.Rp));
+    showValue(edtRc1, QString::number(state.Rc));
+    showValue(edtRcRi, QString::number(state.Rc + state.Ri));
+    if (lastRight)
+        showValue(EdtRc, QString::number(state.Rc));
+    else
+        showValue(edtRi, QString::number(state.Ri));
 }
-
-// ---------------------------------------------------------------------------------------------
-// Review
 
 void SelfTestWindow::BitBtnVerificareTestareClick()
 {
     setPanelsVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtnVerifSus, BitBtnVerifJos, Edit1, Edit2, lblRb, lblRR})
         w->setVisible(true);
-    Edit1->clear();
-    Edit2->clear();
-    scratch_.first();
-    // The first row is shown as an arrow shows a row, so the student sees question 1 too.
-    if (!scratch_.isEmpty())
-        showReviewRow();
+    session_.enterReview();
 }
 
-void SelfTestWindow::showReviewRow()
-{
-    state_.culRB = scratch_.field(QStringLiteral("TRb")).text();
-    state_.culRR = scratch_.field(QStringLiteral("TRd")).text();
-    Dialogs::instance().information(state_.culRB == state_.culRR ? kRight : kWrongInReview);
-    Edit1->setText(state_.culRB);
-    Edit2->setText(state_.culRR);
-}
-
-void SelfTestWindow::reviewStep(bool forward)
-{
-    forward ? scratch_.next() : scratch_.prior();
-    Edit1->clear();
-    Edit2->clear();
-    if (forward ? scratch_.eof() : scratch_.bof()) {
-        message(forward ? kEnd : kBeginning);
-        return;
-    }
-    showReviewRow();
-}
-
-void SelfTestWindow::BitBtnVerifJosClick() { reviewStep(true); }
-void SelfTestWindow::BitBtnVerifSusClick() { reviewStep(false); }
-
-// ---------------------------------------------------------------------------------------------
-// Leaving
-
-void SelfTestWindow::leave()
-{
-    message(kLeaving);
-    state_.RecMax = scratch_.recordCount();
-    {
-        // The memos show the emptied table once, not each of the rows removed on the way.
-        const ControlsDisabled quiet({&scratch_});
-        scratch_.first();
-        for (int i = 0; i < state_.RecMax; ++i)
-            scratch_.remove();
-    }
-    leftovers_.forget();
-    Timer2->stop();
-    btnStart->setEnabled(true);
-    setPanelsVisible(true);
-}
+void SelfTestWindow::BitBtnVerifJosClick() { session_.reviewNext(); }
+void SelfTestWindow::BitBtnVerifSusClick() { session_.reviewPrior(); }
 
 void SelfTestWindow::InapoiClick()
 {
-    leave();
+    session_.leave();
     hide();
 }
 
 void SelfTestWindow::TerminatClick()
 {
     // The program ends even when the scratch table could not be emptied.
-    runGuarded([this] { leave(); });
+    runGuarded([this] { session_.leave(); });
     emit terminateRequested();
 }

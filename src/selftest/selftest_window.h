@@ -1,13 +1,13 @@
 #pragma once
 
-#include "countdown.h"
-#include "selftest_state.h"
+#include "selftest_session.h"
 
 #include <QWidget>
 #include <functional>
 
 class DataSource;
 class DbMemo;
+class ValuePanel;
 class LeftoverRows;
 class QButtonGroup;
 class QFrame;
@@ -30,8 +30,8 @@ struct SelfTestTexts {
     static SelfTestTexts romanian();
 };
 
-// A self-test of 30 questions drawn from one question table, taken in the shared scratch table:
-// start, answer with grading, review, and leaving (which empties the scratch table).
+// The window of a self-test of 30 questions drawn from one question table, taken in the shared
+// scratch table. What the test does is its session's; the window renders it and drives it.
 class SelfTestWindow : public QWidget {
     Q_OBJECT
 public:
@@ -52,13 +52,17 @@ public:
     bool Gen_Num();
     void CopFis_FisT();
 
-    const SelfTestState& state() const { return state_; }
+    SelfTestSession& session() { return session_; }
+    const SelfTestState& state() const { return session_.state(); }
     // Test seams: where the draw's seed and the countdown's clock (milliseconds) come from.
-    void setSeedSource(std::function<quint64()> seed) { seed_ = std::move(seed); }
-    void setClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
+    void setSeedSource(std::function<quint64()> seed) { session_.setSeedSource(std::move(seed)); }
+    void setClock(std::function<qint64()> clock) { session_.setClock(std::move(clock)); }
 
 signals:
     void terminateRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildUi(const SelfTestTexts& texts);
@@ -69,30 +73,23 @@ private:
     QWidget* buildBottomRow();
     void buildShortcuts();
     void updateShortcuts();
+    void connectSession();
     void message(const QString& text);
-    void showScore();
-    void showReviewRow();
-    void reviewStep(bool forward);
-    void leave();
-    void checkTables();
+    void showScore(bool lastRight);
+    void showValue(QLineEdit* box, const QString& text);
+    void focusAnswers();
     void setPanelsVisible(bool visible);
     void selectVariant(int index);
     void clearSelection();
 
-    Table& source_;
-    Table& scratch_;
-    LeftoverRows& leftovers_;
-    SelfTestState state_;
-    Countdown countdown_;
-    std::function<quint64()> seed_;
-    std::function<qint64()> clock_;
+    SelfTestSession session_;
 
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
     QFrame* Panel3 = nullptr;
     QPushButton* btnStart = nullptr;
-    QLabel* PanTime = nullptr;
-    QLabel* PanTime1 = nullptr;
+    ValuePanel* PanTime = nullptr;
+    ValuePanel* PanTime1 = nullptr;
     QLineEdit* edtNrInt = nullptr;
     QPushButton* bitbtnUrmat = nullptr;
     QRadioButton* rdbtn[4] = {};

@@ -8,15 +8,13 @@
 #include "welcome_texts.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-MainWindow::MainWindow(const QString& dataFolder, QWidget* parent)
-    : QWidget(parent), dataFolder_(dataFolder)
+MainWindow::MainWindow(QuestionBank& bank, QWidget* parent) : QWidget(parent), bank_(bank)
 {
     setObjectName(QStringLiteral("frmMain"));
     buildUi();
@@ -83,21 +81,7 @@ void MainWindow::buildUi()
 
 void MainWindow::FormCreate()
 {
-    // The folder of the executable, with its trailing separator, then the file name.
-    bank_.Con_KVQ.setDatabasePath(QDir(dataFolder_).filePath(Schema::fileName));
-    bank_.Con_KVQ.setLoginPrompt(
-        [](const QString& database) { return Dialogs::instance().login(database); });
-    // Two programs on one file would empty each other's test out of the shared scratch table.
-    bank_.Con_KVQ.setExclusiveUse(true);
-    runGuarded([this] {
-        bank_.tbRo_KVQ.open();
-        bank_.tbEn_KVQ.open();
-        bank_.tbTest_KVQ.open();
-        bank_.tbRo_KVQ.open();
-        // A column the windows need and the file lacks is reported now, not as an empty memo.
-        for (const Table* table : {&bank_.tbRo_KVQ, &bank_.tbEn_KVQ, &bank_.tbTest_KVQ})
-            Schema::checkColumns(*table);
-    });
+    runGuarded([this] { bank_.openAll(); });
 }
 
 void MainWindow::BitBtn1Click()

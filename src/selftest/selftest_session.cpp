@@ -1,0 +1,219 @@
+#include "selftest_session.h"
+
+#include "bank/data_source.h"
+#include "bank/question_numbers.h"
+#include "bank/schema.h"
+#include "bank/table.h"
+#include "copy_questions.h"
+#include "leftover_rows.h"
+#include "question_draw.h"
+
+#include <QElapsedTimer>
+#include <QLocale>
+
+namespace {
+
+constexpr int kGivenAnswer = 13;
+const QChar kLetters[4] = {u'a', u'b', u'c', u'd'};
+
+qint64 monotonicMs()
+{
+    static QElapsedTimer monotonic;
+    if (!monotonic.isValid())
+        monotonic.start();
+    return monotonic.elapsed();
+}
+
+}  // namespace
+
+QString SelfTestSession::noticeText()
+{
+    return tr(" Apasă Ok!     Ai răbdare!      Din cele 121 de întrebări, selectez aleator 30 de "
+              "întrebări  distincte.    C(121,30)=2.25705405501E+28      Zabrec vă urează "
+              "Succes!!! ");
+}
+QString SelfTestSession::tooFewText()
+{
+    return tr("Tabela de întrebări are mai puțin de 30 de întrebări distincte; testul nu poate "
+              "începe.");
+}
+QString SelfTestSession::leavingText()
+{
+    return tr(" Apasă Ok! Ai răbdare! Fac ordine pe punte și în arboradă = FISIERE");
+}
+QString SelfTestSession::endText() { return tr("Deja ești la sfârșitul fișierului!"); }
+QString SelfTestSession::beginningText() { return tr("Ești la începutul fișierului!"); }
+QString SelfTestSession::rightText() { return tr("Răspuns BUN. Bravo!"); }
+QString SelfTestSession::wrongText() { return tr("Răspuns ERONAT. Învață!"); }
+QString SelfTestSession::wrongInReviewText() { return tr("Răspuns ERONAT. Invață!"); }
+
+SelfTestSession::SelfTestSession(Table& source, Table& scratch, LeftoverRows& leftovers,
+                                 QObject* parent)
+    : QObject(parent), source_(source), scratch_(scratch), leftovers_(leftovers),
+      seed_(clockSeed), clock_(monotonicMs)
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start
+
+bool SelfTestSession::drawNumbers()
+{
+    TableQuestionNumbers pool(source_);
+    const QVector<qint64> drawn =
+        drawQuestionNumbers(pool, SelfTestState::questionsPerTest, seed_());
+    if (drawn.size() != SelfTestState::questionsPerTest)
+        return false;
+    for (int k = 1; k <= SelfTestState::questionsPerTest; ++k)
+        state_.numere[k] = drawn[k - 1];
+    return true;
+}
+
+void SelfTestSession::copyDrawnQuestions()
+{
+    const QVector<qint64> numbers(state_.numere.begin() + 1,
+                                  state_.numere.begin() + 1 + SelfTestState::questionsPerTest);
+    copyQuestions(source_, scratch_, numbers);
+}
+
+// A test is only started on tables that hold every column it copies and fills in: a missing one
+// is reported before the scratch table is touched.
+void SelfTestSession::checkTables()
+{
+    Schema::checkColumns(source_);
+    if (scratch_.isOpen())
+        Schema::checkColumns(scratch_);
+}
+
+void SelfTestSession::start()
+{
+    emit message(noticeText());
+
+    // With the question table open the draw comes first, so that a table too small for a test
+    // changes nothing at all.
+    bool drawn = false;
+    if (source_.isOpen()) {
+        checkTables();
+        if (!drawNumbers()) {
+            emit message(tooFewText());
+            return;
+        }
+        drawn = true;
+    }
+
+    state_.resetForStart();
+    emit startTaken();
+
+    source_.open();  // after a failed start-up: opens the connection again, login included
+    if (!drawn) {
+        checkTables();
+        if (!drawNumbers()) {
+            emit startGivenBack();
+            emit message(tooFewText());
+            return;
+        }
+    }
+    // A test is exactly its own questions: rows a dead run left behind go first.
+    leftovers_.removeFrom(scratch_);
+    copyDrawnQuestions();
+
+    state_.DateTime = QTime::currentTime();
+    state_.str = QLocale::system().toString(state_.DateTime, QLocale::LongFormat);
+    emit startTimeChanged(state_.str);
+
+    countdown_.start(clock_());
+    counting_ = true;
+    emit timeLeftChanged(Countdown::text(countdown_.minutesLeft(clock_())));
+}
+
+void SelfTestSession::tick()
+{
+    if (!counting_)
+        return;
+    const qint64 now = clock_();
+    emit timeLeftChanged(Countdown::text(countdown_.minutesLeft(now)));
+    if (countdown_.isOver(now))
+        counting_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Answering
+
+void SelfTestSession::confirm(int chosen)
+{
+    if (scratch_.eof()) {
+        emit message(endText());
+        return;
+    }
+    scratch_.edit();
+    if (chosen >= 0)
+        scratch_.field(kGivenAnswer).setText(QString(kLetters[chosen]));
+    // The answer is stored before it is graded: one the file cannot take is reported, counts
+    // for nothing, and its question stays on screen.
+    scratch_.post();
+    emit answerStored();
+    --state_.ir;
+    emit remainingChanged(state_.ir);
+
+    // Exact and case-sensitive: a correct letter stored as "B" never matches the "b" given.
+    const bool right =
+        scratch_.field(kGivenAnswer).text() == scratch_.field(QStringLiteral("TRb")).text();
+    emit information(right ? rightText() : wrongText());
+    state_.recordAnswer(right);
+    emit scoreChanged(right);
+
+    scratch_.next();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Review
+
+void SelfTestSession::enterReview()
+{
+    emit reviewLettersChanged(QString(), QString());
+    scratch_.first();
+    // The first row is shown as an arrow shows a row, so the student sees question 1 too.
+    if (!scratch_.isEmpty())
+        showReviewRow();
+}
+
+void SelfTestSession::showReviewRow()
+{
+    state_.culRB = scratch_.field(QStringLiteral("TRb")).text();
+    state_.culRR = scratch_.field(QStringLiteral("TRd")).text();
+    emit information(state_.culRB == state_.culRR ? rightText() : wrongInReviewText());
+    emit reviewLettersChanged(state_.culRB, state_.culRR);
+}
+
+void SelfTestSession::reviewStep(bool forward)
+{
+    forward ? scratch_.next() : scratch_.prior();
+    emit reviewLettersChanged(QString(), QString());
+    if (forward ? scratch_.eof() : scratch_.bof()) {
+        emit message(forward ? endText() : beginningText());
+        return;
+    }
+    showReviewRow();
+}
+
+void SelfTestSession::reviewNext() { reviewStep(true); }
+void SelfTestSession::reviewPrior() { reviewStep(false); }
+
+// ---------------------------------------------------------------------------------------------
+// Leaving
+
+void SelfTestSession::leave()
+{
+    emit message(leavingText());
+    state_.RecMax = scratch_.recordCount();
+    {
+        // The memos show the emptied table once; one statement empties it, not a commit a row.
+        const ControlsDisabled quiet({&scratch_});
+        scratch_.first();
+        if (state_.RecMax > 0)
+            scratch_.removeAll();
+    }
+    leftovers_.forget();
+    counting_ = false;
+    emit left();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "countdown.h"
+#include "selftest_state.h"
+
+#include <QObject>
+#include <functional>
+
+class LeftoverRows;
+class Table;
+
+// One language's self-test, without any widget: the draw and the copy into the scratch table,
+// answering with grading, the review walk, leaving, and the time allowance. A window renders
+// what it signals and calls it from its handlers; every signal is delivered before the call
+// returns, so boxes come in the order the test goes.
+class SelfTestSession : public QObject {
+    Q_OBJECT
+public:
+    SelfTestSession(Table& source, Table& scratch, LeftoverRows& leftovers,
+                    QObject* parent = nullptr);
+
+    // "Start": notice, draw, reset, copy, start time and countdown.
+    void start();
+    // "Confirm" with the chosen variant (0-3), or -1 when none is chosen.
+    void confirm(int chosen);
+    // "Verificare Test": rewinds the scratch table and shows its first row's letters.
+    void enterReview();
+    void reviewNext();
+    void reviewPrior();
+    // Empties the scratch table ("Înapoi", "Terminat").
+    void leave();
+    // The one-second tick of the time allowance.
+    void tick();
+
+    // Draws this test's numbers into numere[1..30]; false when the table holds too few.
+    bool drawNumbers();
+    void copyDrawnQuestions();
+
+    const SelfTestState& state() const { return state_; }
+    bool isCounting() const { return counting_; }
+
+    // Test seams: where the draw's seed and the countdown's clock (milliseconds) come from.
+    void setSeedSource(std::function<quint64()> seed) { seed_ = std::move(seed); }
+    void setClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
+
+    // The texts the session shows.
+    static QString noticeText();
+    static QString tooFewText();
+    static QString leavingText();
+    static QString endText();
+    static QString beginningText();
+    static QString rightText();
+    static QString wrongText();
+    static QString wrongInReviewText();
+
+signals:
+    // A message box captioned "GMDSS".
+    void message(const QString& text);
+    // An information box captioned with the application title.
+    void information(const QString& text);
+    // "Start" took the test on: the score boxes show "-" and "Start" is disabled.
+    void startTaken();
+    // "Start" gave up after taking the test on (too few questions): "Start" is enabled again.
+    void startGivenBack();
+    void startTimeChanged(const QString& text);
+    void timeLeftChanged(const QString& text);
+    // The chosen letter is stored: the choice is cleared.
+    void answerStored();
+    void remainingChanged(int questionsLeft);
+    // A graded answer: the new counts and the percentage.
+    void scoreChanged(bool lastRight);
+    // The letters of the row under review; empty texts clear them.
+    void reviewLettersChanged(const QString& correct, const QString& given);
+    // The test was left: "Start" is enabled and the panels come back.
+    void left();
+
+private:
+    void checkTables();
+    void showReviewRow();
+    void reviewStep(bool forward);
+
+    Table& source_;
+    Table& scratch_;
+    LeftoverRows& leftovers_;
+    SelfTestState state_;
+    Countdown countdown_;
+    bool counting_ = false;
+    std::function<quint64()> seed_;
+    std::function<qint64()> clock_;
+};
