@@ -455,6 +455,13 @@ private slots:
         auto* percent = findNamed<QLineEdit>(w, "edtRp");
         QVERIFY(percent->text().startsWith("66"));
         QCOMPARE(percent->cursorPosition(), 0);
+        for (const QSize size : {QSize(1366, 768), w->minimumSizeHint()}) {
+            w->resize(size);
+            QApplication::processEvents();
+            QVERIFY2(percent->fontMetrics().horizontalAdvance(percent->text())
+                         <= percent->contentsRect().width() - 4,
+                     qPrintable(QString::number(percent->width())));
+        }
 
         w->close();  // the title bar's close box: the test is still under way
         now += 5 * 60000;

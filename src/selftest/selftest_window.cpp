@@ -236,6 +236,9 @@ QWidget* SelfTestWindow::buildScorePanel()
     auto* label15 = label(tr("date"), Panel2, "Label15", TextStyle::times, 11);
     edtRc1->setMaximumWidth(50);
     edtRcRi->setMaximumWidth(50);
+    // The longest percentage (two thirds: 15 significant digits) fits whole.
+    edtRp->setMinimumWidth(edtRp->fontMetrics().horizontalAdvance(QStringLiteral("66.6666666666667"))
+                           + 16);
 
     auto* grid = new QGridLayout(Panel2);
     grid->addWidget(label5, 0, 0);

@@ -1,0 +1,86 @@
+// kvq-screenshots: draws the windows as a student sees them into PNG files, at the sizes given,
+// for looking at layouts without a display (QT_QPA_PLATFORM=offscreen).
+//
+//   kvq-screenshots --data FOLDER --out FOLDER [--size 1366x768 ...]
+#include "app/dialogs.h"
+#include "app/kvq_windows.h"
+#include "learning/learning_window.h"
+#include "selftest/selftest_window.h"
+#include "shell/main_window.h"
+#include "shell/menu_window.h"
+#include "widgets/artwork.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QRadioButton>
+
+namespace {
+
+// Every box is answered at once; the login is empty.
+class SilentDialogs : public Dialogs {
+public:
+    void messageBox(QWidget*, const QString&, const QString&) override {}
+    void information(const QString&) override {}
+    void errorBox(const QString& text) override { qWarning("error box: %s", qPrintable(text)); }
+    std::optional<Credentials> login(const QString&) override { return Credentials{}; }
+};
+
+void click(QWidget* window, const char* name)
+{
+    if (auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(name)))
+        b->click();
+}
+
+void shoot(QWidget* window, const QSize& size, const QString& path)
+{
+    window->resize(size);
+    window->show();
+    QApplication::processEvents();
+    window->grab().save(path);
+    window->hide();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOptions({{QStringLiteral("data"), QStringLiteral("Folder of the data file."), QStringLiteral("dir")},
+                       {QStringLiteral("out"), QStringLiteral("Folder for the pictures."), QStringLiteral("dir")},
+                       {QStringLiteral("size"), QStringLiteral("Window size WxH (repeatable)."), QStringLiteral("size")}});
+    parser.addHelpOption();
+    parser.process(app);
+    SilentDialogs dialogs;
+    Dialogs::install(&dialogs);
+    QStringList sizes = parser.values(QStringLiteral("size"));
+    if (sizes.isEmpty())
+        sizes << QStringLiteral("1366x768");
+    const QDir out(parser.value(QStringLiteral("out")));
+
+    KvqWindows windows(parser.value(QStringLiteral("data")));
+    SelfTestWindow* test = windows.frm_T_En_KVQ();
+    click(test, "btnStart");
+    for (const char* letter : {"rdbtnA", "rdbtnB", "rdbtnC"}) {
+        click(test, letter);
+        click(test, "bitbtnUrmat");
+    }
+    for (const QString& s : sizes) {
+        const QStringList wh = s.split(u'x');
+        const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+        const QList<QPair<QString, QWidget*>> shots = {
+            {QStringLiteral("welcome"), windows.frmMain()},
+            {QStringLiteral("menu"), windows.frmKVQ_Alege()},
+            {QStringLiteral("learning-en"), windows.frm_I_En_KVQ()},
+            {QStringLiteral("learning-ro"), windows.frm_IRo_KVQ()},
+            {QStringLiteral("selftest-en"), test},
+        };
+        for (const auto& [name, window] : shots)
+            shoot(window, size.expandedTo(window->minimumSize()), out.filePath(name + u'-' + s + QStringLiteral(".png")));
+    }
+    click(test, "Inapoi");
+    Dialogs::install(nullptr);
+    return 0;
+}
