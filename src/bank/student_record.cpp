@@ -1,0 +1,243 @@
+#include "student_record.h"
+
+#include "bank_error.h"
+#include "connection.h"
+
+#include <QCryptographicHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+const char* const kStates[] = {"open", "finished", "left"};
+
+QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        throw BankError(Connection::describe(q.lastError()));
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw BankError(Connection::describe(q.lastError()));
+    return q;
+}
+
+QString utcText(const QDateTime& t)
+{
+    return t.isValid() ? t.toUTC().toString(Qt::ISODateWithMs) : QString();
+}
+
+QDateTime utcFrom(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    QDateTime t = QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+    t.setTimeSpec(Qt::UTC);
+    return t;
+}
+
+Attempt::State stateFrom(const QString& name)
+{
+    for (int i = 0; i < 3; ++i)
+        if (name == QLatin1String(kStates[i]))
+            return static_cast<Attempt::State>(i);
+    return Attempt::State::LeftEarly;
+}
+
+const QString kAttemptColumns = QStringLiteral(
+    "Id, UserName, Language, Kind, StartedUtc, EndedUtc, Questions, RightCount, WrongCount, "
+    "Percent, State");
+
+Attempt attemptFrom(const QSqlQuery& q)
+{
+    Attempt a;
+    a.id = q.value(0).toLongLong();
+    a.user = q.value(1).toString();
+    a.language = q.value(2).toString();
+    a.kind = q.value(3).toString();
+    a.startedUtc = utcFrom(q.value(4));
+    a.endedUtc = utcFrom(q.value(5));
+    a.questions = q.value(6).toInt();
+    a.right = q.value(7).toInt();
+    a.wrong = q.value(8).toInt();
+    a.percent = q.value(9).toDouble();
+    a.state = stateFrom(q.value(10).toString());
+    return a;
+}
+
+}  // namespace
+
+StudentRecord::StudentRecord(QSqlDatabase db, QString user) : db_(std::move(db)), user_(std::move(user)) {}
+
+QString StudentRecord::stateName(Attempt::State state)
+{
+    return QLatin1String(kStates[static_cast<int>(state)]);
+}
+
+QString StudentRecord::questionHash(const QString& questionText)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(questionText.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+qint64 StudentRecord::openAttempt(const QString& language, const QString& kind, int questions,
+                                  const QDateTime& nowUtc)
+{
+    closeOpenAttempts(nowUtc);
+    QSqlQuery q = run(db_,
+                      QStringLiteral("INSERT INTO KVQ_Attempts (UserName, Language, Kind, StartedUtc, "
+                                     "Questions, RightCount, WrongCount, Percent, State) "
+                                     "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 'open')"),
+                      {user_, language, kind, utcText(nowUtc), questions});
+    return q.lastInsertId().toLongLong();
+}
+
+void StudentRecord::recordAnswer(const AnswerRecord& a)
+{
+    // Only an attempt of this user takes the answer: one confirmed from another user's window
+    // (or a row of another attempt) changes nothing here.
+    const std::optional<Attempt> owner = attempt(a.attemptId);
+    if (!owner)
+        throw BankError(QStringLiteral("Attempt %1 is not one of this user's").arg(a.attemptId));
+    run(db_,
+        QStringLiteral("INSERT INTO KVQ_Answers (AttemptId, QuestionNumber, QuestionHash, Topic, "
+                       "Given, Correct, IsRight, Seconds, AnsweredUtc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {a.attemptId, a.questionNumber, a.questionHash, a.topic,
+         a.given.isEmpty() ? QVariant() : QVariant(a.given), a.correct, a.right ? 1 : 0, a.seconds,
+         utcText(a.answeredUtc)});
+    run(db_,
+        QStringLiteral("UPDATE KVQ_Attempts SET RightCount = RightCount + ?, WrongCount = WrongCount + ?, "
+                       "Percent = (RightCount + ?) * 100.0 / (RightCount + WrongCount + 1) "
+                       "WHERE Id = ? AND UserName = ?"),
+        {a.right ? 1 : 0, a.right ? 0 : 1, a.right ? 1 : 0, a.attemptId, user_});
+}
+
+void StudentRecord::closeAttempt(qint64 attemptId, const QDateTime& nowUtc)
+{
+    run(db_,
+        QStringLiteral("UPDATE KVQ_Attempts SET EndedUtc = ?, State = CASE WHEN RightCount + "
+                       "WrongCount >= Questions THEN 'finished' ELSE 'left' END "
+                       "WHERE Id = ? AND UserName = ? AND State = 'open'"),
+        {utcText(nowUtc), attemptId, user_});
+}
+
+void StudentRecord::closeOpenAttempts(const QDateTime& nowUtc)
+{
+    run(db_,
+        QStringLiteral("UPDATE KVQ_Attempts SET EndedUtc = ?, State = CASE WHEN RightCount + "
+                       "WrongCount >= Questions THEN 'finished' ELSE 'left' END "
+                       "WHERE UserName = ? AND State = 'open'"),
+        {utcText(nowUtc), user_});
+}
+
+std::optional<Attempt> StudentRecord::attempt(qint64 attemptId) const
+{
+    QSqlQuery q = run(db_,
+                      QStringLiteral("SELECT %1 FROM KVQ_Attempts WHERE Id = ? AND UserName = ?")
+                          .arg(kAttemptColumns),
+                      {attemptId, user_});
+    if (!q.next())
+        return std::nullopt;
+    return attemptFrom(q);
+}
+
+QVector<Attempt> StudentRecord::attempts(int limit) const
+{
+    QSqlQuery q = run(db_,
+                      QStringLiteral("SELECT %1 FROM KVQ_Attempts WHERE UserName = ? "
+                                     "ORDER BY StartedUtc DESC, Id DESC LIMIT ?")
+                          .arg(kAttemptColumns),
+                      {user_, limit});
+    QVector<Attempt> out;
+    while (q.next())
+        out << attemptFrom(q);
+    return out;
+}
+
+QVector<AnswerRecord> StudentRecord::answers(qint64 attemptId) const
+{
+    QSqlQuery q = run(db_,
+                      QStringLiteral("SELECT a.AttemptId, a.QuestionNumber, a.QuestionHash, a.Topic, "
+                                     "a.Given, a.Correct, a.IsRight, a.Seconds, a.AnsweredUtc "
+                                     "FROM KVQ_Answers a JOIN KVQ_Attempts t ON t.Id = a.AttemptId "
+                                     "WHERE a.AttemptId = ? AND t.UserName = ? ORDER BY a.Id"),
+                      {attemptId, user_});
+    QVector<AnswerRecord> out;
+    while (q.next()) {
+        AnswerRecord a;
+        a.attemptId = q.value(0).toLongLong();
+        a.questionNumber = q.value(1).toLongLong();
+        a.questionHash = q.value(2).toString();
+        a.topic = q.value(3).toString();
+        a.given = q.value(4).toString();
+        a.correct = q.value(5).toString();
+        a.right = q.value(6).toInt() != 0;
+        a.seconds = q.value(7).toDouble();
+        a.answeredUtc = utcFrom(q.value(8));
+        out << a;
+    }
+    return out;
+}
+
+QVector<TopicShare> StudentRecord::topicShares(int lastAnswers) const
+{
+    QSqlQuery q = run(db_,
+                      QStringLiteral("SELECT Topic, count(*), sum(IsRight) FROM (SELECT a.Topic, a.IsRight "
+                                     "FROM KVQ_Answers a JOIN KVQ_Attempts t ON t.Id = a.AttemptId "
+                                     "WHERE t.UserName = ? ORDER BY a.Id DESC LIMIT ?) "
+                                     "GROUP BY Topic ORDER BY sum(IsRight) * 1.0 / count(*), Topic"),
+                      {user_, lastAnswers});
+    QVector<TopicShare> out;
+    while (q.next())
+        out << TopicShare{q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt()};
+    return out;
+}
+
+void StudentRecord::erase()
+{
+    run(db_,
+        QStringLiteral("DELETE FROM KVQ_Answers WHERE AttemptId IN "
+                       "(SELECT Id FROM KVQ_Attempts WHERE UserName = ?)"),
+        {user_});
+    run(db_, QStringLiteral("DELETE FROM KVQ_Attempts WHERE UserName = ?"), {user_});
+}
+
+namespace RecordSchema {
+
+void ensure(QSqlDatabase db)
+{
+    const QStringList statements = {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS KVQ_Attempts (Id INTEGER PRIMARY KEY, "
+                       "UserName TEXT NOT NULL, Language TEXT NOT NULL, Kind TEXT NOT NULL, "
+                       "StartedUtc TEXT NOT NULL, EndedUtc TEXT, Questions INTEGER NOT NULL, "
+                       "RightCount INTEGER NOT NULL, WrongCount INTEGER NOT NULL, Percent REAL, "
+                       "State TEXT NOT NULL)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS KVQ_Attempts_User ON KVQ_Attempts "
+                       "(UserName, StartedUtc)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS KVQ_Answers (Id INTEGER PRIMARY KEY, "
+                       "AttemptId INTEGER NOT NULL REFERENCES KVQ_Attempts (Id), "
+                       "QuestionNumber INTEGER, QuestionHash TEXT, Topic TEXT, Given TEXT, "
+                       "Correct TEXT, IsRight INTEGER NOT NULL, Seconds REAL, AnsweredUtc TEXT)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS KVQ_Answers_Attempt ON KVQ_Answers (AttemptId)"),
+    };
+    for (const QString& sql : statements)
+        run(db, sql);
+    QSqlQuery columns = run(db, QStringLiteral("PRAGMA table_info(KVQ_Test)"));
+    bool hasAttemptColumn = false, hasScratch = false;
+    while (columns.next()) {
+        hasScratch = true;
+        hasAttemptColumn |= columns.value(1).toString().compare(attemptColumn, Qt::CaseInsensitive) == 0;
+    }
+    if (hasScratch && !hasAttemptColumn)
+        run(db, QStringLiteral("ALTER TABLE KVQ_Test ADD COLUMN TAttempt INTEGER"));
+}
+
+bool hasRecord(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("SELECT 1 FROM KVQ_Attempts LIMIT 1")) && q.next();
+}
+
+}  // namespace RecordSchema
