@@ -139,6 +139,7 @@ void Connection::openChecked(Credentials credentials)
         claim_.reset();
         throw;
     }
+    userName_ = credentials.user;
 }
 
 void Connection::claim()

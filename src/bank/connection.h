@@ -48,6 +48,9 @@ public:
     bool isOpen() const;
 
     QSqlDatabase database() const;
+    // The user name of the last successful login ("" for a file without accounts); the password
+    // is never kept.
+    const QString& userName() const { return userName_; }
     // What is particular to the engine behind this connection.
     const SqlDialect& dialect() const { return SqlDialect::sqlite(); }
 
@@ -72,6 +75,7 @@ private:
     QString name_;
     QString connectionName_;
     QString path_;
+    QString userName_;
     LoginPrompt prompt_;
     quint64 writeGeneration_ = 0;
     bool exclusive_ = false;
