@@ -154,6 +154,26 @@ QVector<Fixture> fixtures()
              "The file '<file>' is in use by another program: database is locked.");
     all.back().lock = QStringLiteral("exclusive");
 
+    // Files that carry SQL of their own, which would run inside the program: refused at
+    // start-up, named, and the question tables stay as they are.
+    auto refused = [](const QString& what) {
+        return QStringLiteral("The file '<file>' is not a valid data file: it holds %1, which kvq "
+                              "does not run.")
+            .arg(what);
+    };
+    unusable(add("a trigger on KVQ_Test emptying KVQ_En",
+                 sql({"CREATE TRIGGER wipe AFTER INSERT ON KVQ_Test BEGIN DELETE FROM KVQ_En; END"})),
+             refused("a trigger ('wipe')"));
+    unusable(add("a trigger on KVQ_Test that never ends",
+                 sql({"CREATE TRIGGER spin BEFORE INSERT ON KVQ_Test BEGIN SELECT count(*) FROM "
+                      "(WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                      "SELECT x FROM c); END"})),
+             refused("a trigger ('spin')"));
+    unusable(add("a view standing in for KVQ_En",
+                 sql({"DROP TABLE KVQ_En",
+                      "CREATE VIEW KVQ_En AS SELECT rowid AS rowid, * FROM KVQ_Ro"})),
+             refused("a view ('KVQ_En')"));
+
     // A damaged page is only met when it is read: here the last Romanian questions, so the
     // Romanian windows are driven. Paging to the end and drawing a test report it.
     {

@@ -1,5 +1,9 @@
 // The draw, the percentage and the countdown: the self-test's logic without windows.
+#include "bank/connection.h"
 #include "bank/question_numbers.h"
+#include "bank/schema.h"
+#include "bank/table.h"
+#include "bank_fixtures.h"
 #include "selftest/countdown.h"
 #include "selftest/question_draw.h"
 #include "selftest/selftest_state.h"
@@ -15,8 +19,11 @@ namespace {
 class FakeNumbers : public QuestionNumbers {
 public:
     explicit FakeNumbers(Rows rows) : slots_(std::move(rows)) {}
-    qint64 slotCount() override { return slots_.size(); }
-    std::optional<qint64> numberInSlot(qint64 slot) override { return slots_.at(slot); }
+    std::optional<quint64> lastSlot() override
+    {
+        return slots_.isEmpty() ? std::nullopt : std::optional<quint64>(slots_.size() - 1);
+    }
+    std::optional<qint64> numberInSlot(quint64 slot) override { return slots_.at(slot); }
     QVector<qint64> distinctNumbers() override
     {
         QSet<qint64> seen;
@@ -103,6 +110,51 @@ private slots:
         const QVector<qint64> drawn = drawQuestionNumbers(bank, 30, 99);
         QCOMPARE(drawn.size(), expected);
         QCOMPARE(QSet<qint64>(drawn.begin(), drawn.end()).size(), expected);
+    }
+
+    // Rowids anywhere in the 64-bit range: the slots of a question table are counted and
+    // addressed without a signed overflow, and the draw stays a fair one of the questions.
+    void extremeRowids_data()
+    {
+        QTest::addColumn<QString>("rowid");  // of question NrIntreb (1..40), as SQL
+        QTest::addRow("both ends of the range")
+            << "CASE NrIntreb WHEN 1 THEN -9223372036854775807 WHEN 2 THEN 9223372036854775807 "
+               "ELSE (NrIntreb - 20) * 400000000000000000 END";
+        QTest::addRow("the lowest and small ones")
+            << "CASE NrIntreb WHEN 1 THEN -9223372036854775807 ELSE NrIntreb + 1000 END";
+        QTest::addRow("small ones and the highest")
+            << "CASE NrIntreb WHEN 1 THEN 9223372036854775807 ELSE -NrIntreb - 1000 END";
+        QTest::addRow("the lowest forty") << "-9223372036854775808 + NrIntreb - 1";
+        QTest::addRow("the highest forty") << "9223372036854775807 - 40 + NrIntreb";
+    }
+    void extremeRowids()
+    {
+        QFETCH(QString, rowid);
+        const int questions = 40;
+        BankFolder folder = BankFolder::withQuestions(fixtureQuestions(questions));
+        queryValue(folder.dataFile(),
+                   QStringLiteral("UPDATE KVQ_En SET rowid = %1").arg(rowid));
+        QCOMPARE(queryValue(folder.dataFile(), "SELECT count(*) FROM KVQ_En WHERE rowid > 40 "
+                                               "OR rowid < 1").toInt(),
+                 questions);
+
+        Connection connection;
+        connection.setDatabasePath(folder.dataFile());
+        Table table("tbEn_KVQ", Schema::englishTable, connection);
+        table.open();
+        TableQuestionNumbers pool(table);
+        QVector<int> hits(questions + 1);
+        for (quint64 seed = 1; seed <= 20; ++seed) {
+            const QVector<qint64> drawn = drawQuestionNumbers(pool, 30, seed);
+            QCOMPARE(QSet<qint64>(drawn.begin(), drawn.end()).size(), 30);
+            for (qint64 n : drawn) {
+                QVERIFY2(n >= 1 && n <= questions, qPrintable(QString::number(n)));
+                ++hits[n];
+            }
+        }
+        // Every question can be drawn, those at both ends of the range included.
+        QVERIFY2(!hits.mid(1).contains(0), qPrintable(QStringLiteral("never drawn: question %1")
+                                                           .arg(hits.indexOf(0, 1))));
     }
 
     void percent_data()

@@ -2,6 +2,7 @@
 
 #include "accounts.h"
 #include "bank_error.h"
+#include "sqlite_guard.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
@@ -28,9 +29,11 @@ enum SqliteCode {
     kBusy = 5,
     kLocked = 6,
     kReadOnly = 8,
+    kInterrupt = 9,
     kIoError = 10,
     kCorrupt = 11,
     kFull = 13,
+    kTooBig = 18,
     kNotADatabase = 26,
 };
 
@@ -42,6 +45,7 @@ int sqliteCode(const QSqlError& error)
 }
 
 QAtomicInteger<int> busyWait = Connection::busyTimeoutMs;
+QAtomicInteger<int> statementLimit = Connection::statementTimeLimitMs;
 
 void wipe(QString& secret)
 {
@@ -65,6 +69,8 @@ Connection::~Connection()
 
 int Connection::busyTimeout() { return busyWait.loadRelaxed(); }
 void Connection::setBusyTimeout(int ms) { busyWait.storeRelaxed(ms); }
+int Connection::statementTimeLimit() { return statementLimit.loadRelaxed(); }
+void Connection::setStatementTimeLimit(int ms) { statementLimit.storeRelaxed(ms); }
 
 QString Connection::describe(const QSqlError& error)
 {
@@ -78,6 +84,9 @@ QString Connection::describe(const QSqlError& error)
     case kReadOnly:
         meaning = QStringLiteral("The data file is read-only");
         break;
+    case kInterrupt:
+        meaning = QStringLiteral("The data file asked for work that did not finish in time");
+        break;
     case kIoError:
         meaning = QStringLiteral("The data file could not be read or written");
         break;
@@ -87,6 +96,10 @@ QString Connection::describe(const QSqlError& error)
         break;
     case kFull:
         meaning = QStringLiteral("The disk is full or the data file has reached its size limit");
+        break;
+    case kTooBig:
+        meaning = QStringLiteral("The data file holds a value larger than kvq reads (%1 MB)")
+                      .arg(SqliteGuard::maxValueBytes / (1024 * 1024));
         break;
     default:
         return words;
@@ -177,26 +190,37 @@ void Connection::openDatabase(const QFileInfo& file, const Credentials& credenti
     if (!db.open())
         throw BankError(QStringLiteral("Could not open file '%1': %2")
                             .arg(path_, sqliteMessage(db.lastError())));
-
-    // SQLite reads the header lazily: make sure this really is a database now.
-    {
-        QSqlQuery probe(db);
-        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-            const QSqlError error = probe.lastError();
-            probe.finish();
-            db.close();
-            const int code = sqliteCode(error);
-            if (code == kBusy || code == kLocked)
-                throw BankError(QStringLiteral("The file '%1' is in use by another program: %2")
-                                    .arg(path_, sqliteMessage(error)));
-            throw BankError(QStringLiteral("The file '%1' is not a valid data file: %2")
-                                .arg(path_, sqliteMessage(error)));
-        }
-    }
-    if (!Accounts::verify(db, credentials)) {
+    try {
+        guard_ = std::make_unique<SqliteGuard>(
+            db, SqliteGuard::Limits{statementTimeLimit(), busyTimeout()});
+        probe(db);
+        const QString refused = SqliteGuard::refusedObject(db);
+        if (!refused.isEmpty())
+            throw BankError(QStringLiteral("The file '%1' is not a valid data file: it holds %2, "
+                                           "which kvq does not run")
+                                .arg(path_, refused));
+        if (!Accounts::verify(db, credentials))
+            throw BankError(QStringLiteral("Not a valid account name or password."));
+    } catch (...) {
         db.close();
-        throw BankError(QStringLiteral("Not a valid account name or password."));
+        guard_.reset();
+        throw;
     }
+}
+
+void Connection::probe(const QSqlDatabase& db) const
+{
+    // SQLite reads the header lazily: make sure this really is a database now.
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        return;
+    const QSqlError error = q.lastError();
+    const int code = sqliteCode(error);
+    if (code == kBusy || code == kLocked)
+        throw BankError(QStringLiteral("The file '%1' is in use by another program: %2")
+                            .arg(path_, sqliteMessage(error)));
+    throw BankError(
+        QStringLiteral("The file '%1' is not a valid data file: %2").arg(path_, sqliteMessage(error)));
 }
 
 void Connection::close()
@@ -206,6 +230,7 @@ void Connection::close()
         if (db.isOpen())
             db.close();
     }
+    guard_.reset();
     claim_.reset();
 }
 

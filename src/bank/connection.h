@@ -11,6 +11,7 @@
 class QFileInfo;
 class QLockFile;
 class QSqlError;
+class SqliteGuard;
 
 struct Credentials {
     QString user;
@@ -64,6 +65,14 @@ public:
     static int busyTimeout();
     static void setBusyTimeout(int ms);
 
+    // How long one statement may work before it is interrupted: the data file is not trusted,
+    // and what it asks for must not hold the program without end. kvq's own statements take
+    // well under a second, even a full scan of a bank of a million questions.
+    static constexpr int statementTimeLimitMs = 5000;
+    // The limit of connections opened from now on: statementTimeLimitMs unless shortened (tests).
+    static int statementTimeLimit();
+    static void setStatementTimeLimit(int ms);
+
     // An SQLite error as the user reads it: what it means for the data file, then SQLite's words.
     static QString describe(const QSqlError& error);
 
@@ -71,6 +80,7 @@ private:
     void openChecked(Credentials credentials);
     void claim();
     void openDatabase(const QFileInfo& file, const Credentials& credentials);
+    void probe(const QSqlDatabase& db) const;
 
     QString name_;
     QString connectionName_;
@@ -80,4 +90,5 @@ private:
     quint64 writeGeneration_ = 0;
     bool exclusive_ = false;
     std::unique_ptr<QLockFile> claim_;
+    std::unique_ptr<SqliteGuard> guard_;  // outlives the SQLite connection it watches
 };

@@ -7,6 +7,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <limits>
 
 namespace {
 
@@ -21,28 +22,37 @@ QSqlQuery run(Table& table, const QString& sql, const QVariantList& values = {})
     return q;
 }
 
+// The rowid `offset` places after `first`, in two's complement without a signed overflow.
+qint64 rowidAt(qint64 first, quint64 offset)
+{
+    const quint64 bits = static_cast<quint64>(first) + offset;
+    return bits <= quint64(std::numeric_limits<qint64>::max())
+               ? static_cast<qint64>(bits)
+               : -static_cast<qint64>(~bits) - 1;
+}
+
 }  // namespace
 
 TableQuestionNumbers::TableQuestionNumbers(Table& table) : table_(table) {}
 
-qint64 TableQuestionNumbers::slotCount()
+std::optional<quint64> TableQuestionNumbers::lastSlot()
 {
     // Two subqueries: SQLite reads a lone min() or max() of the rowid off one end of the table,
     // but both in one query scan every row (100 ms on a bank of a million questions).
     QSqlQuery q = run(table_, QStringLiteral("SELECT (SELECT min(rowid) FROM %1), "
                                              "(SELECT max(rowid) FROM %1)"));
     if (!q.next() || q.value(0).isNull())
-        return 0;
+        return std::nullopt;
     firstRowid_ = q.value(0).toLongLong();
-    return q.value(1).toLongLong() - firstRowid_ + 1;
+    return static_cast<quint64>(q.value(1).toLongLong()) - static_cast<quint64>(firstRowid_);
 }
 
-std::optional<qint64> TableQuestionNumbers::numberInSlot(qint64 slot)
+std::optional<qint64> TableQuestionNumbers::numberInSlot(quint64 slot)
 {
     QSqlQuery q = run(table_,
                       QStringLiteral("SELECT NrIntreb FROM %1 WHERE rowid = ? "
                                      "AND typeof(NrIntreb) = 'integer'"),
-                      {firstRowid_ + slot});
+                      {rowidAt(firstRowid_, slot)});
     if (!q.next())
         return std::nullopt;
     return q.value(0).toLongLong();

@@ -10,10 +10,11 @@ class Table;
 class QuestionNumbers {
 public:
     virtual ~QuestionNumbers() = default;
-    // Slots 0..slotCount()-1 cover every row.
-    virtual qint64 slotCount() = 0;
+    // Slots 0..lastSlot() cover every row; nullopt when there is none. Unsigned: the rows may
+    // span all 2^64 rowids.
+    virtual std::optional<quint64> lastSlot() = 0;
     // The integer question number stored in that slot, if a row with one is there.
-    virtual std::optional<qint64> numberInSlot(qint64 slot) = 0;
+    virtual std::optional<qint64> numberInSlot(quint64 slot) = 0;
     // Every distinct integer question number (reads the whole number index).
     virtual QVector<qint64> distinctNumbers() = 0;
 };
@@ -22,8 +23,8 @@ public:
 class TableQuestionNumbers : public QuestionNumbers {
 public:
     explicit TableQuestionNumbers(Table& table);
-    qint64 slotCount() override;
-    std::optional<qint64> numberInSlot(qint64 slot) override;
+    std::optional<quint64> lastSlot() override;
+    std::optional<qint64> numberInSlot(quint64 slot) override;
     QVector<qint64> distinctNumbers() override;
 
 private:

@@ -13,11 +13,10 @@ QVector<qint64> drawQuestionNumbers(QuestionNumbers& pool, int count, quint64 se
     QVector<qint64> drawn;
     QSet<qint64> seen;
 
-    // Pick random slotTotal and keep the new numbers found there: uniform over the questions, and
+    // Pick random slots and keep the new numbers found there: uniform over the questions, and
     // cheap on a bank of any size. Gaps or repeated numbers only cost a few more tries.
-    const qint64 slotTotal = pool.slotCount();
-    if (slotTotal > 0) {
-        std::uniform_int_distribution<qint64> slot(0, slotTotal - 1);
+    if (const std::optional<quint64> lastSlot = pool.lastSlot()) {
+        std::uniform_int_distribution<quint64> slot(0, *lastSlot);
         int misses = 0;
         while (drawn.size() < count && misses < 1000 + 20 * count) {
             const std::optional<qint64> n = pool.numberInSlot(slot(rng));
