@@ -48,7 +48,9 @@ inline bool exec(const QString& file, const QStringList& statements, QString* er
 
 // Every value of a table, byte for byte and with its type, in storage order; or why it could
 // not be read. Read as the next program would: a transaction left by a killed one is rolled back.
-inline QString dump(const QString& file, const QString& table)
+// `maxColumns` limits the dump to the first columns (the scratch table's fourteen, without the
+// record's attempt column that start-up adds).
+inline QString dump(const QString& file, const QString& table, int maxColumns = -1)
 {
     const QString name = QStringLiteral("kvq-dump");
     QString out;
@@ -63,7 +65,7 @@ inline QString dump(const QString& file, const QString& table)
             QStringList columns;
             QSqlQuery info(db);
             info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
-            while (info.next())
+            while (info.next() && (maxColumns < 0 || columns.size() < maxColumns))
                 columns << QStringLiteral("typeof(\"%1\") || ':' || hex(\"%1\")")
                                .arg(info.value(1).toString());
             QSqlQuery q(db);

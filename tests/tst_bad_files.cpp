@@ -371,7 +371,7 @@ private slots:
             return;
         const QByteArray questionsBefore = files::questionTables(file);
         const QByteArray bytesBefore = files::fileBytes(file);
-        const QString scratchBefore = files::dump(file, QStringLiteral("KVQ_Test"));
+        const QString scratchBefore = files::dump(file, QStringLiteral("KVQ_Test"), 14);
         const QString integrityBefore = files::integrity(file);
 
         std::unique_ptr<files::LockHolder> holder;
@@ -424,7 +424,7 @@ private slots:
                 QCOMPARE(scratchRows(file, wholeRow(f.romanian ? "KVQ_Ro" : "KVQ_En")),
                          f.exactCopies);
             } else if (scratchReadable) {
-                QCOMPARE(files::dump(file, QStringLiteral("KVQ_Test")), scratchBefore);
+                QCOMPARE(files::dump(file, QStringLiteral("KVQ_Test"), 14), scratchBefore);
             }
             step(Confirm, [&] {
                 for (int i = 0; i < 2; ++i) {

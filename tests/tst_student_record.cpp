@@ -64,19 +64,26 @@ private slots:
         record.closeAttempt(first, kStart.addSecs(600));
         const qint64 second = record.openAttempt("ro", "selftest", 2, kStart.addSecs(700));
         record.recordAnswer(answer(second, 3, "sart", true));
+        record.closeOpenAttempts(kStart.addSecs(800));
         const qint64 third = record.openAttempt("ro", "selftest", 2, kStart.addSecs(800));
+        // An open attempt whose rows are still in the scratch table stays open; one without goes.
+        const qint64 fourth = record.openAttempt("en", "selftest", 2, kStart.addSecs(900));
+        QSqlQuery(connection_->database()).exec(QString("INSERT INTO KVQ_Test (TAttempt) VALUES (%1)").arg(third));
+        record.closeAttemptsWithoutRows(kStart.addSecs(950));
+        QCOMPARE(record.attempt(third)->state, Attempt::State::Open);
+        QCOMPARE(record.attempt(fourth)->state, Attempt::State::LeftEarly);
 
         const QVector<Attempt> all = record.attempts();
-        QCOMPARE(all.size(), 3);
-        QCOMPARE(all[0].id, third);  // newest first
-        QCOMPARE(all[0].state, Attempt::State::Open);
-        QCOMPARE(all[1].state, Attempt::State::LeftEarly);
-        QCOMPARE(all[1].endedUtc, kStart.addSecs(800));
-        QCOMPARE(all[2].state, Attempt::State::Finished);
-        QCOMPARE(all[2].right, 1);
-        QCOMPARE(all[2].wrong, 1);
-        QCOMPARE(all[2].percent, 50.0);
-        QCOMPARE(all[2].startedUtc, kStart);
+        QCOMPARE(all.size(), 4);
+        QCOMPARE(all[0].id, fourth);  // newest first
+        QCOMPARE(all[1].id, third);
+        QCOMPARE(all[2].state, Attempt::State::LeftEarly);
+        QCOMPARE(all[2].endedUtc, kStart.addSecs(800));
+        QCOMPARE(all[3].state, Attempt::State::Finished);
+        QCOMPARE(all[3].right, 1);
+        QCOMPARE(all[3].wrong, 1);
+        QCOMPARE(all[3].percent, 50.0);
+        QCOMPARE(all[3].startedUtc, kStart);
         QCOMPARE(record.answers(first).size(), 2);
         QCOMPARE(record.answers(first)[1].given, "b");
     }

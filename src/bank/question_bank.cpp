@@ -1,5 +1,10 @@
 #include "question_bank.h"
 
+#include "bank_error.h"
+#include "student_record.h"
+
+#include <QDateTime>
+
 QuestionBank::QuestionBank(const QString& dataFile)
 {
     Con_KVQ.setDatabasePath(dataFile);
@@ -10,10 +15,24 @@ QuestionBank::QuestionBank(const QString& dataFile)
 void QuestionBank::openAll()
 {
     tbRo_KVQ.open();
+    prepareRecord();
     tbEn_KVQ.open();
     tbTest_KVQ.open();
     tbRo_KVQ.open();
     // A column the windows need and the file lacks is reported now, not as an empty memo.
     for (const Table* table : {&tbRo_KVQ, &tbEn_KVQ, &tbTest_KVQ})
         Schema::checkColumns(*table);
+}
+
+// The record's tables are made when missing, before the scratch table opens with its attempt
+// column; a test left open by a program that died is over. A file that cannot take them
+// (read-only) works as before, without a record.
+void QuestionBank::prepareRecord()
+{
+    try {
+        RecordSchema::ensure(Con_KVQ.database());
+        StudentRecord(Con_KVQ.database(), Con_KVQ.userName())
+            .closeOpenAttempts(QDateTime::currentDateTimeUtc());
+    } catch (const BankError&) {
+    }
 }

@@ -18,6 +18,9 @@ public:
     // need. Throws BankError at the first failure.
     void openAll();
 
+    // Makes the record's tables when missing and closes attempts a dead program left open.
+    void prepareRecord();
+
     Connection Con_KVQ{QStringLiteral("Con_KVQ")};
     Table tbEn_KVQ{QStringLiteral("tbEn_KVQ"), Schema::englishTable, Con_KVQ};
     Table tbRo_KVQ{QStringLiteral("tbRo_KVQ"), Schema::romanianTable, Con_KVQ};

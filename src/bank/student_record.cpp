@@ -69,7 +69,11 @@ Attempt attemptFrom(const QSqlQuery& q)
 
 }  // namespace
 
-StudentRecord::StudentRecord(QSqlDatabase db, QString user) : db_(std::move(db)), user_(std::move(user)) {}
+// A user name never binds as NULL: the one shared record of a file without accounts is "".
+StudentRecord::StudentRecord(QSqlDatabase db, QString user)
+    : db_(std::move(db)), user_(user.isNull() ? QStringLiteral("") : std::move(user))
+{
+}
 
 QString StudentRecord::stateName(Attempt::State state)
 {
@@ -85,7 +89,6 @@ QString StudentRecord::questionHash(const QString& questionText)
 qint64 StudentRecord::openAttempt(const QString& language, const QString& kind, int questions,
                                   const QDateTime& nowUtc)
 {
-    closeOpenAttempts(nowUtc);
     QSqlQuery q = run(db_,
                       QStringLiteral("INSERT INTO KVQ_Attempts (UserName, Language, Kind, StartedUtc, "
                                      "Questions, RightCount, WrongCount, Percent, State) "
@@ -129,6 +132,16 @@ void StudentRecord::closeOpenAttempts(const QDateTime& nowUtc)
         QStringLiteral("UPDATE KVQ_Attempts SET EndedUtc = ?, State = CASE WHEN RightCount + "
                        "WrongCount >= Questions THEN 'finished' ELSE 'left' END "
                        "WHERE UserName = ? AND State = 'open'"),
+        {utcText(nowUtc), user_});
+}
+
+void StudentRecord::closeAttemptsWithoutRows(const QDateTime& nowUtc)
+{
+    run(db_,
+        QStringLiteral("UPDATE KVQ_Attempts SET EndedUtc = ?, State = CASE WHEN RightCount + "
+                       "WrongCount >= Questions THEN 'finished' ELSE 'left' END "
+                       "WHERE UserName = ? AND State = 'open' AND Id NOT IN "
+                       "(SELECT TAttempt FROM KVQ_Test WHERE TAttempt IS NOT NULL)"),
         {utcText(nowUtc), user_});
 }
 
@@ -225,12 +238,15 @@ void ensure(QSqlDatabase db)
     for (const QString& sql : statements)
         run(db, sql);
     QSqlQuery columns = run(db, QStringLiteral("PRAGMA table_info(KVQ_Test)"));
-    bool hasAttemptColumn = false, hasScratch = false;
+    // Only a scratch table laid out as the windows need it (fourteen columns) gets the attempt
+    // column after them; a damaged one is left as it is, to be reported when opened.
+    int scratchColumns = 0;
+    bool hasAttemptColumn = false;
     while (columns.next()) {
-        hasScratch = true;
+        ++scratchColumns;
         hasAttemptColumn |= columns.value(1).toString().compare(attemptColumn, Qt::CaseInsensitive) == 0;
     }
-    if (hasScratch && !hasAttemptColumn)
+    if (scratchColumns >= 14 && !hasAttemptColumn)
         run(db, QStringLiteral("ALTER TABLE KVQ_Test ADD COLUMN TAttempt INTEGER"));
 }
 

@@ -53,7 +53,7 @@ public:
 
     const QString& user() const { return user_; }
 
-    // Opens an attempt; earlier attempts of this user still open are closed as left early.
+    // Opens an attempt.
     qint64 openAttempt(const QString& language, const QString& kind, int questions,
                        const QDateTime& nowUtc);
     // Stores one answer and counts it in its attempt. The caller may hold a transaction, so that
@@ -63,6 +63,8 @@ public:
     void closeAttempt(qint64 attemptId, const QDateTime& nowUtc);
     // Attempts still open (a program killed during a test) are closed as left early.
     void closeOpenAttempts(const QDateTime& nowUtc);
+    // Open attempts none of whose questions are in the scratch table any more are closed.
+    void closeAttemptsWithoutRows(const QDateTime& nowUtc);
 
     std::optional<Attempt> attempt(qint64 attemptId) const;
     // This user's attempts, newest first.

@@ -263,6 +263,15 @@ void Table::prior()
     emit rowChanged();
 }
 
+void Table::refresh()
+{
+    requireOpen();
+    if (state_ != State::Browse)
+        return;
+    loadCurrentRow();
+    emit rowChanged();
+}
+
 void Table::edit()
 {
     requireOpen();

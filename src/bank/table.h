@@ -61,6 +61,9 @@ public:
     // Whether a pending edit or insertion has any column assigned (it is stored, not dropped).
     bool hasAssignments() const { return anyAssigned_; }
 
+    // Reads the current row again (after a transaction that wrote it was rolled back).
+    void refresh();
+
     void edit();
     void append();
     void post();

@@ -2,6 +2,7 @@
 
 #include "bank/bank_error.h"
 #include "bank/data_source.h"
+#include "bank/student_record.h"
 #include "bank/table.h"
 
 namespace {
@@ -14,7 +15,8 @@ constexpr int kGivenAnswerPosition = 13;
 
 }  // namespace
 
-void copyQuestions(Table& source, Table& scratch, const QVector<qint64>& numbers)
+void copyQuestions(Table& source, Table& scratch, const QVector<qint64>& numbers,
+                   qint64 attemptId)
 {
     // Five moves a question on two tables: the memos bound to them show where the copy ends.
     const ControlsDisabled quiet({&source, &scratch});
@@ -34,6 +36,8 @@ void copyQuestions(Table& source, Table& scratch, const QVector<qint64>& numbers
             for (const auto& column : kCopied)
                 scratch.field(position++).setText(source.field(QString::fromLatin1(column)).text());
             scratch.field(kGivenAnswerPosition).setText(QStringLiteral("?"));
+            if (attemptId > 0)
+                scratch.field(RecordSchema::attemptColumn).setText(QString::number(attemptId));
             scratch.post();
         } catch (...) {
             scratch.cancel();  // never half a row left pending, for the next move to store

@@ -1,13 +1,19 @@
 #include "selftest_session.h"
 
 #include "bank/data_source.h"
+#include "bank/bank_error.h"
+#include "bank/connection.h"
+#include "bank/question_lookup.h"
 #include "bank/question_numbers.h"
 #include "bank/schema.h"
+#include "bank/student_record.h"
 #include "bank/table.h"
+#include "bank/transaction.h"
 #include "copy_questions.h"
 #include "leftover_rows.h"
 #include "question_draw.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QLocale>
 
@@ -48,9 +54,9 @@ QString SelfTestSession::wrongText() { return tr("Răspuns ERONAT. Învață!");
 QString SelfTestSession::wrongInReviewText() { return tr("Răspuns ERONAT. Invață!"); }
 
 SelfTestSession::SelfTestSession(Table& source, Table& scratch, LeftoverRows& leftovers,
-                                 QObject* parent)
+                                 QString language, QObject* parent)
     : QObject(parent), source_(source), scratch_(scratch), leftovers_(leftovers),
-      seed_(clockSeed), clock_(monotonicMs)
+      language_(std::move(language)), seed_(clockSeed), clock_(monotonicMs)
 {
 }
 
@@ -73,7 +79,7 @@ void SelfTestSession::copyDrawnQuestions()
 {
     const QVector<qint64> numbers(state_.numere.begin() + 1,
                                   state_.numere.begin() + 1 + SelfTestState::questionsPerTest);
-    copyQuestions(source_, scratch_, numbers);
+    copyQuestions(source_, scratch_, numbers, attemptId_);
 }
 
 // A test is only started on tables that hold every column it copies and fills in: a missing one
@@ -115,7 +121,9 @@ void SelfTestSession::start()
     }
     // A test is exactly its own questions: rows a dead run left behind go first.
     leftovers_.removeFrom(scratch_);
+    attemptId_ = openAttempt();
     copyDrawnQuestions();
+    lastAnswerMs_ = clock_();
 
     state_.DateTime = QTime::currentTime();
     state_.str = QLocale::system().toString(state_.DateTime, QLocale::LongFormat);
@@ -145,12 +153,7 @@ void SelfTestSession::confirm(int chosen)
         emit message(endText());
         return;
     }
-    scratch_.edit();
-    if (chosen >= 0)
-        scratch_.field(kGivenAnswer).setText(QString(kLetters[chosen]));
-    // The answer is stored before it is graded: one the file cannot take is reported, counts
-    // for nothing, and its question stays on screen.
-    scratch_.post();
+    storeAnswer(chosen);
     emit answerStored();
     --state_.ir;
     emit remainingChanged(state_.ir);
@@ -161,8 +164,126 @@ void SelfTestSession::confirm(int chosen)
     emit information(right ? rightText() : wrongText());
     state_.recordAnswer(right);
     emit scoreChanged(right);
+    showExplanation();
 
     scratch_.next();
+}
+
+// The answer is stored before it is graded: one the file cannot take is reported, counts for
+// nothing, and its question stays on screen. With the record, the answer goes into the student's
+// record in the same transaction as the scratch row: a killed program keeps both or neither.
+void SelfTestSession::storeAnswer(int chosen)
+{
+    scratch_.edit();
+    if (chosen >= 0)
+        scratch_.field(kGivenAnswer).setText(QString(kLetters[chosen]));
+    const qint64 attempt =
+        recording() ? scratch_.field(RecordSchema::attemptColumn).text().toLongLong() : 0;
+    if (attempt <= 0) {
+        scratch_.post();
+        return;
+    }
+    try {
+        Transaction transaction(scratch_.connection());
+        scratch_.post();
+        const bool right =
+            scratch_.field(kGivenAnswer).text() == scratch_.field(QStringLiteral("TRb")).text();
+        recordAnswer(attempt, right);
+        transaction.commit();
+    } catch (const BankError& error) {
+        if (scratch_.isOpen())
+            scratch_.refresh();  // the row as the file still holds it
+        if (error.text().startsWith(scratch_.name() + QStringLiteral(": ")))
+            throw;
+        throw BankError(scratch_.name(), error.text());
+    }
+}
+
+void SelfTestSession::recordAnswer(qint64 attempt, bool right)
+{
+    StudentRecord record = studentRecord();
+    // A row of an attempt that is over, or another user's, is graded but not recorded.
+    const std::optional<Attempt> owner = record.attempt(attempt);
+    if (!owner || owner->state != Attempt::State::Open)
+        return;
+    const qint64 now = clock_();
+    AnswerRecord answer;
+    answer.attemptId = attempt;
+    answer.questionNumber = scratch_.field(QStringLiteral("TNrIntreb")).text().toLongLong();
+    answer.questionHash = StudentRecord::questionHash(scratch_.field(QStringLiteral("TIntreb")).text());
+    const std::optional<QuestionNotes> notes = QuestionLookup::notes(
+        scratch_.connection().database(),
+        owner->language == u"ro" ? Schema::romanianTable : Schema::englishTable,
+        answer.questionNumber);
+    answer.topic = notes ? notes->topic : QString();
+    const QString given = scratch_.field(kGivenAnswer).text();
+    answer.given = given == u"?" ? QString() : given;
+    answer.correct = scratch_.field(QStringLiteral("TRb")).text();
+    answer.right = right;
+    answer.seconds = double(now - lastAnswerMs_) / 1000.0;
+    answer.answeredUtc = QDateTime::currentDateTimeUtc();
+    lastAnswerMs_ = now;
+    record.recordAnswer(answer);
+    if (owner->right + owner->wrong + 1 >= owner->questions)
+        record.closeAttempt(attempt, answer.answeredUtc);
+}
+
+StudentRecord SelfTestSession::studentRecord() const
+{
+    return StudentRecord(scratch_.connection().database(), scratch_.connection().userName());
+}
+
+bool SelfTestSession::recording() const
+{
+    return scratch_.fieldNames().contains(RecordSchema::attemptColumn, Qt::CaseInsensitive);
+}
+
+qint64 SelfTestSession::openAttempt()
+{
+    if (!recording())
+        return 0;
+    try {
+        StudentRecord record = studentRecord();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        record.closeAttemptsWithoutRows(now);
+        return record.openAttempt(language_, QStringLiteral("selftest"),
+                                  SelfTestState::questionsPerTest, now);
+    } catch (const BankError& error) {
+        throw BankError(scratch_.name(), error.text());
+    }
+}
+
+void SelfTestSession::closeAttempts()
+{
+    if (!recording())
+        return;
+    StudentRecord record = studentRecord();
+    record.closeAttemptsWithoutRows(QDateTime::currentDateTimeUtc());
+}
+
+// The explanation of the scratch table's current row, read by its number from the question
+// table of its language without moving any cursor.
+void SelfTestSession::showExplanation()
+{
+    const QString number = scratch_.valueOrEmpty(QStringLiteral("TNrIntreb"));
+    // An explanation that cannot be read says so in its box; the test goes on as it would.
+    QString explanation;
+    try {
+        QString language = language_;
+        if (recording()) {
+            StudentRecord record = studentRecord();
+            if (const auto attempt = record.attempt(
+                    scratch_.valueOrEmpty(RecordSchema::attemptColumn).toLongLong()))
+                language = attempt->language;
+        }
+        const std::optional<QuestionNotes> notes = QuestionLookup::notes(
+            scratch_.connection().database(),
+            language == u"ro" ? Schema::romanianTable : Schema::englishTable, number.toLongLong());
+        explanation = notes ? notes->explanation : QString();
+    } catch (const BankError& error) {
+        explanation = tr("Explicația nu a putut fi citită: %1").arg(error.text());
+    }
+    emit explanationChanged(number, explanation);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -183,12 +304,14 @@ void SelfTestSession::showReviewRow()
     state_.culRR = scratch_.field(QStringLiteral("TRd")).text();
     emit information(state_.culRB == state_.culRR ? rightText() : wrongInReviewText());
     emit reviewLettersChanged(state_.culRB, state_.culRR);
+    showExplanation();
 }
 
 void SelfTestSession::reviewStep(bool forward)
 {
     forward ? scratch_.next() : scratch_.prior();
     emit reviewLettersChanged(QString(), QString());
+    emit explanationChanged(QString(), QString());
     if (forward ? scratch_.eof() : scratch_.bof()) {
         emit message(forward ? endText() : beginningText());
         return;
@@ -214,6 +337,7 @@ void SelfTestSession::leave()
             scratch_.removeAll();
     }
     leftovers_.forget();
+    closeAttempts();
     counting_ = false;
     emit left();
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class LeftoverRows;
+class StudentRecord;
 class Table;
 
 // One language's self-test, without any widget: the draw and the copy into the scratch table,
@@ -16,7 +17,8 @@ class Table;
 class SelfTestSession : public QObject {
     Q_OBJECT
 public:
-    SelfTestSession(Table& source, Table& scratch, LeftoverRows& leftovers,
+    // `language` ("en" or "ro") is the question table's, for the student's record.
+    SelfTestSession(Table& source, Table& scratch, LeftoverRows& leftovers, QString language,
                     QObject* parent = nullptr);
 
     // "Start": notice, draw, reset, copy, start time and countdown.
@@ -42,6 +44,9 @@ public:
     // Test seams: where the draw's seed and the countdown's clock (milliseconds) come from.
     void setSeedSource(std::function<quint64()> seed) { seed_ = std::move(seed); }
     void setClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
+
+    // The student's record of the attempt this session started (0: none yet).
+    qint64 attemptId() const { return attemptId_; }
 
     // The texts the session shows.
     static QString noticeText();
@@ -73,8 +78,18 @@ signals:
     void reviewLettersChanged(const QString& correct, const QString& given);
     // The test was left: "Start" is enabled and the panels come back.
     void left();
+    // The explanation of a question: just graded, or shown in the review. Empty `number` and
+    // text clear it.
+    void explanationChanged(const QString& number, const QString& explanation);
 
 private:
+    bool recording() const;
+    StudentRecord studentRecord() const;
+    qint64 openAttempt();
+    void storeAnswer(int chosen);
+    void recordAnswer(qint64 attempt, bool right);
+    void closeAttempts();
+    void showExplanation();
     void checkTables();
     void showReviewRow();
     void reviewStep(bool forward);
@@ -82,6 +97,9 @@ private:
     Table& source_;
     Table& scratch_;
     LeftoverRows& leftovers_;
+    QString language_;
+    qint64 attemptId_ = 0;
+    qint64 lastAnswerMs_ = 0;
     SelfTestState state_;
     Countdown countdown_;
     bool counting_ = false;

@@ -81,7 +81,7 @@ QPushButton* glyphButton(const QString& text, const QString& icon, QWidget* pare
 
 SelfTestTexts SelfTestTexts::english()
 {
-    return {QStringLiteral("frm_T_En_KVQ"),
+    return {QStringLiteral("frm_T_En_KVQ"), QStringLiteral("en"),
             QCoreApplication::translate("SelfTestWindow", "Autotestare (eng.) prin selectoarea aleatoare a 30 de întrebări din "
                            "bateria de teste"),
             QCoreApplication::translate("SelfTestWindow", "Testare la  cunoașterea procedurilor și mijloacelor  GMDSS  (în limba engleză)"),
@@ -90,7 +90,7 @@ SelfTestTexts SelfTestTexts::english()
 
 SelfTestTexts SelfTestTexts::romanian()
 {
-    return {QStringLiteral("frm_T_Ro_KVQ"),
+    return {QStringLiteral("frm_T_Ro_KVQ"), QStringLiteral("ro"),
             QCoreApplication::translate("SelfTestWindow", "Învățare (rom.) prin selectarea aleatoare a 30 de întrebări din bateria "
                            "de teste"),
             QCoreApplication::translate("SelfTestWindow", "Testare la  cunoașterea procedurilor și mijloacelor  GMDSS  (în limba română)"),
@@ -99,7 +99,7 @@ SelfTestTexts SelfTestTexts::romanian()
 
 SelfTestWindow::SelfTestWindow(const SelfTestTexts& texts, Table& source, Table& scratch,
                                DataSource& dsTest, LeftoverRows& leftovers, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(source, scratch, leftovers), dsTest_(dsTest)
+    : QWidget(parent, Qt::Window), session_(source, scratch, leftovers, texts.language), dsTest_(dsTest)
 {
     buildUi(texts);
     connectSession();
@@ -140,6 +140,7 @@ void SelfTestWindow::buildUi(const SelfTestTexts& texts)
     layout->setContentsMargins(10, 8, 10, 8);
     layout->addLayout(top);
     layout->addWidget(buildQuestionArea(), 1);
+    layout->addWidget(buildExplanation());
     layout->addWidget(buildBottomRow());
 
     Timer2 = new QTimer(this);
@@ -299,6 +300,20 @@ QWidget* SelfTestWindow::buildQuestionArea()
     return area;
 }
 
+// The explanation of the question just graded, or of the row under review: read-only, a few
+// lines, read by a screen reader by its name.
+QWidget* SelfTestWindow::buildExplanation()
+{
+    memoExplicatie = new QPlainTextEdit(this);
+    memoExplicatie->setObjectName(QStringLiteral("memoExplicatie"));
+    memoExplicatie->setReadOnly(true);
+    memoExplicatie->setTabChangesFocus(true);
+    memoExplicatie->setAccessibleName(tr("Explicația întrebării"));
+    TextStyle::setFont(memoExplicatie, TextStyle::times, 16);
+    memoExplicatie->setFixedHeight(memoExplicatie->fontMetrics().lineSpacing() * 3 + 12);
+    return memoExplicatie;
+}
+
 QWidget* SelfTestWindow::buildBottomRow()
 {
     auto* row = new QWidget(this);
@@ -451,6 +466,17 @@ void SelfTestWindow::connectSession()
             [this](const QString& correct, const QString& given) {
                 showValue(Edit1, correct);
                 showValue(Edit2, given);
+            });
+    connect(&session_, &SelfTestSession::explanationChanged, this,
+            [this](const QString& number, const QString& explanation) {
+                if (number.isEmpty())
+                    memoExplicatie->clear();
+                else
+                    memoExplicatie->setPlainText(
+                        tr("Întrebarea %1:").arg(number) + u' '
+                        + (explanation.isEmpty() ? tr("(banca de întrebări nu are o explicație "
+                                                      "pentru ea)")
+                                                 : explanation));
             });
     connect(&session_, &SelfTestSession::left, this, [this] {
         Timer2->stop();

@@ -13,6 +13,7 @@ class QButtonGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QShortcut;
@@ -22,6 +23,7 @@ class Table;
 // What differs between the English and the Romanian test window.
 struct SelfTestTexts {
     QString objectName;
+    QString language;  // of the question table: "en" or "ro"
     QString caption;
     QString title;
     int titlePixelSize;
@@ -70,6 +72,7 @@ private:
     QWidget* buildAnswerPanel();
     QWidget* buildScorePanel();
     QWidget* buildQuestionArea();
+    QWidget* buildExplanation();
     QWidget* buildBottomRow();
     void buildShortcuts();
     void updateShortcuts();
@@ -106,6 +109,7 @@ private:
     QLabel* lblRb = nullptr;
     QLabel* lblRR = nullptr;
     QTimer* Timer2 = nullptr;
+    QPlainTextEdit* memoExplicatie = nullptr;
     QList<QShortcut*> answerKeys_;
     QList<QShortcut*> reviewKeys_;
     DataSource& dsTest_;
