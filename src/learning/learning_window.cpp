@@ -4,7 +4,7 @@
 #include "app/error_handler.h"
 #include "bank/data_source.h"
 #include "widgets/db_memo.h"
-#include "bank/table.h"
+#include "learning_session.h"
 #include "widgets/artwork.h"
 #include "widgets/text_style.h"
 
@@ -18,12 +18,7 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Tevu");
-const QString kBeginning = QStringLiteral("Ești la începutul fișierului!");
 const QColor kNavy(0, 0, 128);
-
-// The correctness flags R1-R4 and the letters they stand for.
-const char* const kFlags[4] = {"R1", "R2", "R3", "R4"};
-const QChar kLetters[4] = {u'A', u'B', u'C', u'D'};
 
 // Keys that do not collide with typing or moving the caret inside a memo, so they work from
 // anywhere in the window.
@@ -59,10 +54,16 @@ QPushButton* arrowButton(const QString& icon, QWidget* parent, const char* name,
 
 LearningWindow::LearningWindow(const LearningTexts& texts, Table& table, DataSource& source,
                                QWidget* parent)
-    : QWidget(parent, Qt::Window), texts_(texts), table_(table)
+    : QWidget(parent, Qt::Window),
+      texts_(texts),
+      session_(new LearningSession(table, texts.endOfTable, this))
 {
     buildUi(source);
     buildShortcuts();
+    // Direct connections: a message is answered before the handler that caused it returns.
+    connect(session_, &LearningSession::message, this, &LearningWindow::message);
+    connect(session_, &LearningSession::correctLetterFound, edit1, &QLineEdit::setText);
+    connect(session_, &LearningSession::letterCleared, edit1, &QLineEdit::clear);
 }
 
 void LearningWindow::buildUi(DataSource& source)
@@ -239,40 +240,10 @@ void LearningWindow::message(const QString& text)
     Dialogs::instance().messageBox(this, text, kCaption);
 }
 
-void LearningWindow::BitbtnInainteClick()
-{
-    table_.next();
-    edit1->clear();
-}
-
-void LearningWindow::BitBtnInapoiClick()
-{
-    table_.prior();
-    edit1->clear();
-}
-
-void LearningWindow::BitBtnPrimaFisClick()
-{
-    table_.first();
-    message(kBeginning);
-}
-
-void LearningWindow::BitBtnUltimaFisClick()
-{
-    table_.last();
-    message(texts_.endOfTable);
-}
-
-// Each flag that reads exactly "d" puts its letter in the box, in the order R1-R4: with several
-// the last wins, with none the box keeps what it showed.
-void LearningWindow::VerificClick()
-{
-    for (int i = 0; i < 4; ++i) {
-        if (table_.field(QString::fromLatin1(kFlags[i])).text() == u"d")
-            edit1->setText(QString(kLetters[i]));
-    }
-}
-
+void LearningWindow::BitbtnInainteClick() { session_->next(); }
+void LearningWindow::BitBtnInapoiClick() { session_->prior(); }
+void LearningWindow::BitBtnPrimaFisClick() { session_->first(); }
+void LearningWindow::BitBtnUltimaFisClick() { session_->last(); }
+void LearningWindow::VerificClick() { session_->check(); }
 void LearningWindow::InapoiClick() { hide(); }
-
 void LearningWindow::TerminatClick() { emit terminateRequested(); }
