@@ -6,7 +6,9 @@
 #include "widgets/db_memo.h"
 #include "learning_session.h"
 #include "widgets/artwork.h"
+#include "widgets/memo_heights.h"
 #include "widgets/text_style.h"
+#include "widgets/window_size.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -96,7 +98,6 @@ void LearningWindow::buildUi(DataSource& source)
         TextStyle::setFont(m, TextStyle::times, 24);
         m->bind(&source, QString::fromLatin1(column));
         m->setAccessibleName(accessibleName);
-        m->setMinimumHeight(60);
         return m;
     };
 
@@ -106,19 +107,22 @@ void LearningWindow::buildUi(DataSource& source)
     TextStyle::setTextColor(dbMemo1, Qt::red);
     intrebare->setBuddy(dbMemo1);
 
+    // One column, read top to bottom: the question, then its variants, each memo as wide as
+    // the window and as tall as its share of the text.
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(12, 8, 12, 10);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(6);
-    grid->addWidget(label1, 0, 0, 1, 3);
-    grid->addWidget(intrebare, 1, 0);
-    grid->addWidget(label2, 1, 1, 1, 2);
-    grid->addWidget(dbMemo1, 2, 0, 4, 1);
+    grid->addWidget(label1, 0, 0, 1, 2);
+    grid->addWidget(intrebare, 1, 0, 1, 2);
+    grid->addWidget(dbMemo1, 2, 0, 1, 2);
+    grid->addWidget(label2, 3, 0, 1, 2);
 
     // Var1-Var4 top to bottom, each with its letter; the memos keep their designer names.
     const char* memoNames[4] = {"DBMemo4", "DBMemo3", "DBMemo2", "DBMemo5"};
     const char* columns[4] = {"Var1", "Var2", "Var3", "Var4"};
     const char* letterNames[4] = {"Label3", "Label4", "Label5", "Label6"};
+    QList<QPlainTextEdit*> memos{dbMemo1};
     QWidget* previous = dbMemo1;
     for (int i = 0; i < 4; ++i) {
         const QString letter(QChar(u'a' + i));
@@ -135,11 +139,13 @@ void LearningWindow::buildUi(DataSource& source)
         if (!(i == 3 && texts_.lastVariantDefaultColour))
             TextStyle::setTextColor(m, Qt::black);
         l->setBuddy(m);
-        grid->addWidget(l, 2 + i, 1, Qt::AlignTop | Qt::AlignHCenter);
-        grid->addWidget(m, 2 + i, 2);
+        grid->addWidget(l, 4 + i, 0, Qt::AlignTop | Qt::AlignHCenter);
+        grid->addWidget(m, 4 + i, 1);
+        memos << m;
         setTabOrder(previous, m);
         previous = m;
     }
+    new MemoHeights(memos, 1, MemoHeights::Fit::Share, this);
 
     auto* verific = button(QStringLiteral("Verific"), QString(), this, "Verific");
     TextStyle::setFont(verific, TextStyle::times, 16);
@@ -174,30 +180,23 @@ void LearningWindow::buildUi(DataSource& source)
     inapoi->setToolTip(QStringLiteral("Înapoi la meniu"));
     terminat->setToolTip(QStringLiteral("Închide programul"));
 
+    // "Verific" and its box just above the arrows; leaving at the far end of the arrows' row.
     auto* check = new QHBoxLayout;
     check->addWidget(verific);
     check->addWidget(edit1);
     check->addStretch();
-    grid->addLayout(check, 6, 1, 1, 2);
+    grid->addLayout(check, 8, 0, 1, 2);
 
-    auto* navigation = new QHBoxLayout;
-    navigation->addWidget(primaFis);
-    navigation->addWidget(inainte);
-    navigation->addWidget(inapoiFis);
-    navigation->addWidget(ultimaFis);
-    navigation->addStretch();
-    grid->addLayout(navigation, 7, 1, 1, 2);
-
-    auto* leave = new QHBoxLayout;
-    leave->addWidget(inapoi);
-    leave->addWidget(terminat);
-    leave->addStretch();
-    grid->addLayout(leave, 7, 0);
-
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(2, 1);
-    for (int row = 2; row < 6; ++row)
-        grid->setRowStretch(row, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(primaFis);
+    bottom->addWidget(inainte);
+    bottom->addWidget(inapoiFis);
+    bottom->addWidget(ultimaFis);
+    bottom->addStretch();
+    bottom->addWidget(inapoi);
+    bottom->addWidget(terminat);
+    grid->addLayout(bottom, 9, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
 
     // Reading order: the question, the variants, the check, the arrows, then leaving.
     for (QWidget* w : std::initializer_list<QWidget*>{verific, edit1, primaFis, inainte,
@@ -205,6 +204,7 @@ void LearningWindow::buildUi(DataSource& source)
         setTabOrder(previous, w);
         previous = w;
     }
+    WindowSize::fitMinimumSize(this);
 
     connect(primaFis, &QPushButton::clicked, this, guarded([this] { BitBtnPrimaFisClick(); }));
     connect(inainte, &QPushButton::clicked, this, guarded([this] { BitbtnInainteClick(); }));

@@ -5,6 +5,8 @@
 #include "widgets/artwork.h"
 #include "widgets/text_style.h"
 #include "widgets/picture_box.h"
+#include "widgets/memo_heights.h"
+#include "widgets/window_size.h"
 #include "welcome_texts.h"
 
 #include <QCloseEvent>
@@ -74,8 +76,11 @@ void MainWindow::buildUi()
     grid->addLayout(buttons, 3, 0, 1, 2);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 5);
-    grid->setRowStretch(0, 5);
-    grid->setRowStretch(2, 4);
+    // The text is what the window says: it gets the room its lines need first (it scrolls only
+    // when the screen is too small for it), and the pictures take what is left.
+    new MemoHeights({memo1}, 3, MemoHeights::Fit::UpToText, this);
+    grid->setRowStretch(0, 1);
+    WindowSize::fitMinimumSize(this);
 
     setTabOrder(ok, memo1);
     ok->setFocus();

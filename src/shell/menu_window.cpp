@@ -2,7 +2,9 @@
 
 #include "app/error_handler.h"
 #include "widgets/artwork.h"
+#include "widgets/memo_heights.h"
 #include "widgets/text_style.h"
+#include "widgets/window_size.h"
 #include "welcome_texts.h"
 
 #include <QAction>
@@ -52,10 +54,14 @@ void MenuWindow::buildUi()
     TextStyle::setFont(memo1, TextStyle::times, 19);
     memo1->setAccessibleName(QStringLiteral("Instrucțiuni de utilizare"));
 
+    memo1->setMinimumHeight(MemoHeights::linesHeight(memo1, 3));
+
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
     layout->setContentsMargins(8, 4, 8, 8);
     layout->addWidget(memo1);
+    // Wide enough for every menu on the bar: none may fold away behind the overflow button.
+    WindowSize::fitMinimumSize(this, menuBar->sizeHint().width());
 }
 
 QMenu* MenuWindow::submenu(QMenuBar* bar, const QString& text, const char* name)
