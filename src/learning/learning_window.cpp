@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Tevu");
 const QColor kNavy(0, 0, 128);
 
 // Keys that do not collide with typing or moving the caret inside a memo, so they work from
@@ -87,7 +86,7 @@ void LearningWindow::buildUi(DataSource& source)
     TextStyle::setFont(intrebare, TextStyle::times, 21);
     TextStyle::setTextColor(intrebare, Qt::black);
 
-    auto* label2 = new QLabel(QStringLiteral("Varianta de răspuns:"), this);
+    auto* label2 = new QLabel(tr("Varianta de răspuns:"), this);
     label2->setObjectName(QStringLiteral("Label2"));
     TextStyle::setFont(label2, TextStyle::times, 21);
     TextStyle::setTextColor(label2, Qt::black);
@@ -101,9 +100,7 @@ void LearningWindow::buildUi(DataSource& source)
         return m;
     };
 
-    QString questionWords = texts_.questionLabel;
-    questionWords.chop(1);  // the label's words without its colon
-    DbMemo* dbMemo1 = memo("DBMemo1", "Intreb", questionWords);
+    DbMemo* dbMemo1 = memo("DBMemo1", "Intreb", texts_.questionName);
     TextStyle::setTextColor(dbMemo1, Qt::red);
     intrebare->setBuddy(dbMemo1);
 
@@ -135,7 +132,7 @@ void LearningWindow::buildUi(DataSource& source)
             TextStyle::setFont(l, TextStyle::times, 19, TextStyle::Bold);
             TextStyle::setTextColor(l, kNavy);
         }
-        DbMemo* m = memo(memoNames[i], columns[i], QStringLiteral("Varianta %1").arg(letter));
+        DbMemo* m = memo(memoNames[i], columns[i], tr("Varianta %1").arg(letter));
         if (!(i == 3 && texts_.lastVariantDefaultColour))
             TextStyle::setTextColor(m, Qt::black);
         l->setBuddy(m);
@@ -147,38 +144,36 @@ void LearningWindow::buildUi(DataSource& source)
     }
     new MemoHeights(memos, 1, MemoHeights::Fit::Share, this);
 
-    auto* verific = button(QStringLiteral("Verific"), QString(), this, "Verific");
+    auto* verific = button(tr("Verific"), QString(), this, "Verific");
     TextStyle::setFont(verific, TextStyle::times, 16);
     verific->setMinimumWidth(110);
-    verific->setToolTip(QStringLiteral("Arată varianta corectă (%1)")
+    verific->setToolTip(tr("Arată varianta corectă (%1)")
                             .arg(kVerificKey.toString(QKeySequence::NativeText)));
     edit1 = new QLineEdit(this);
     edit1->setObjectName(QStringLiteral("edit1"));
     TextStyle::setFont(edit1, TextStyle::times, 16);
-    edit1->setAccessibleName(QStringLiteral("Varianta corectă"));
+    edit1->setAccessibleName(tr("Varianta corectă"));
     edit1->setFixedWidth(60);
     edit1->setMinimumHeight(42);
     edit1->setAlignment(Qt::AlignCenter);
 
     auto* primaFis = arrowButton(QStringLiteral(":/arrow-up.svg"), this, "BitBtnPrimaFis",
-                                 QStringLiteral("Prima întrebare"), kFirstKey);
+                                 tr("Prima întrebare"), kFirstKey);
     auto* inainte = arrowButton(QStringLiteral(":/arrow-right.svg"), this, "BitbtnInainte",
-                                QStringLiteral("Întrebarea următoare"), kNextKey);
+                                tr("Întrebarea următoare"), kNextKey);
     auto* inapoiFis = arrowButton(QStringLiteral(":/arrow-left.svg"), this, "BitBtnInapoi",
-                                  QStringLiteral("Întrebarea anterioară"), kPriorKey);
+                                  tr("Întrebarea anterioară"), kPriorKey);
     auto* ultimaFis = arrowButton(QStringLiteral(":/arrow-down.svg"), this, "BitBtnUltimaFis",
-                                  QStringLiteral("Ultima întrebare"), kLastKey);
+                                  tr("Ultima întrebare"), kLastKey);
 
-    auto* inapoi =
-        button(QStringLiteral("Înapoi"), QStringLiteral(":/hand-left.svg"), this, "Inapoi");
-    auto* terminat =
-        button(QStringLiteral("Terminat"), QStringLiteral(":/door.svg"), this, "Terminat");
+    auto* inapoi = button(tr("Înapoi"), QStringLiteral(":/hand-left.svg"), this, "Inapoi");
+    auto* terminat = button(tr("Terminat"), QStringLiteral(":/door.svg"), this, "Terminat");
     for (QPushButton* b : {inapoi, terminat}) {
         TextStyle::setFont(b, TextStyle::times, 16);
         b->setMinimumWidth(130);
     }
-    inapoi->setToolTip(QStringLiteral("Înapoi la meniu"));
-    terminat->setToolTip(QStringLiteral("Închide programul"));
+    inapoi->setToolTip(tr("Înapoi la meniu"));
+    terminat->setToolTip(tr("Închide programul"));
 
     // "Verific" and its box just above the arrows; leaving at the far end of the arrows' row.
     auto* check = new QHBoxLayout;
@@ -237,7 +232,7 @@ void LearningWindow::buildShortcuts()
 
 void LearningWindow::message(const QString& text)
 {
-    Dialogs::instance().messageBox(this, text, kCaption);
+    Dialogs::instance().messageBox(this, text, tr("Tevu"));
 }
 
 void LearningWindow::BitbtnInainteClick() { session_->next(); }

@@ -34,11 +34,11 @@ void MainWindow::buildUi()
 
     auto* image1 = new PictureBox(QStringLiteral(":/bridge.svg"), QSize(497, 329), this);
     image1->setObjectName(QStringLiteral("Image1"));
-    image1->setAccessibleName(QStringLiteral("Imagine: puntea de comandă a unei nave"));
+    image1->setAccessibleName(tr("Imagine: puntea de comandă a unei nave"));
 
     auto* image2 = new PictureBox(QStringLiteral(":/emblem.svg"), QSize(209, 210), this);
     image2->setObjectName(QStringLiteral("Image2"));
-    image2->setAccessibleName(QStringLiteral("Emblemă: timonă cu ancoră"));
+    image2->setAccessibleName(tr("Emblemă: timonă cu ancoră"));
 
     auto* label1 = new QLabel(WelcomeTexts::title(), this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -53,9 +53,9 @@ void MainWindow::buildUi()
     memo1->setTabChangesFocus(true);
     TextStyle::setFont(memo1, TextStyle::times, 21);
     memo1->setPlainText(WelcomeTexts::about());  // after the font, so it is laid out in it alone
-    memo1->setAccessibleName(QStringLiteral("Despre certificatul de operator GMDSS"));
+    memo1->setAccessibleName(tr("Despre certificatul de operator GMDSS"));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     TextStyle::setFont(ok, TextStyle::tahoma, 21);
     ok->setMinimumSize(120, 44);
