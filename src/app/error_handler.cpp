@@ -3,6 +3,8 @@
 #include "bank/bank_error.h"
 #include "dialogs.h"
 
+#include <QCoreApplication>
+
 QString withClosingDot(const QString& text)
 {
     if (!text.isEmpty() && text.back() > QChar(u'.'))
@@ -21,4 +23,9 @@ void showError(const std::exception& error)
         showError(bank->text());
     else
         showError(QString::fromLocal8Bit(error.what()));
+}
+
+void showUnknownError()
+{
+    showError(QCoreApplication::translate("ErrorHandler", "Unknown error"));
 }

@@ -11,6 +11,8 @@
 QString withClosingDot(const QString& text);
 void showError(const QString& text);
 void showError(const std::exception& error);
+// For an error of no known kind.
+void showUnknownError();
 
 // Runs a handler, handing any error it raises to the default handler (never to Qt).
 template <class F>
@@ -21,7 +23,7 @@ void runGuarded(F&& handler)
     } catch (const std::exception& error) {
         showError(error);
     } catch (...) {
-        showError(QStringLiteral("Unknown error"));
+        showUnknownError();
     }
 }
 

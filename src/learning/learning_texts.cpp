@@ -1,15 +1,22 @@
 #include "learning_texts.h"
 
+#include <QCoreApplication>
+
+// The texts are the learning window's: they are translated in its context.
+
 LearningTexts LearningTexts::english()
 {
     LearningTexts t;
     t.objectName = QStringLiteral("frm_I_En_KVQ");
-    t.caption = QStringLiteral("GMDSS - Învățare  (eng.) prin parcurgerea bateriei de teste");
-    t.title = QStringLiteral("Învățarea   pentru obținerea certificatului de operator GMDSS prin "
-                             "parcurgerea  tuturor întrebărilor și variantelor de răspuns (engleză)");
+    t.caption = QCoreApplication::translate(
+        "LearningWindow", "GMDSS - Învățare  (eng.) prin parcurgerea bateriei de teste");
+    t.title = QCoreApplication::translate(
+        "LearningWindow", "Învățarea   pentru obținerea certificatului de operator GMDSS prin "
+                          "parcurgerea  tuturor întrebărilor și variantelor de răspuns (engleză)");
     t.titlePixelSize = 27;
-    t.questionLabel = QStringLiteral("Întrebare:");
-    t.endOfTable = QStringLiteral("Ești la sfârsitul fișierului!");
+    t.questionLabel = QCoreApplication::translate("LearningWindow", "Întrebare:");
+    t.questionName = QCoreApplication::translate("LearningWindow", "Întrebare");
+    t.endOfTable = QCoreApplication::translate("LearningWindow", "Ești la sfârsitul fișierului!");
     return t;
 }
 
@@ -17,13 +24,16 @@ LearningTexts LearningTexts::romanian()
 {
     LearningTexts t;
     t.objectName = QStringLiteral("frm_IRo_KVQ");
-    t.caption = QStringLiteral("GMDSS - Învățarea (rom).  prin parcurgerea bateriei de teste");
-    t.title = QStringLiteral("Învățarea   pentru obținerea certificatului de operator GMDSS prin "
-                             "parcurgerea  tuturor întrebărilor și variantelor de răspuns (limba "
-                             "română)");
+    t.caption = QCoreApplication::translate(
+        "LearningWindow", "GMDSS - Învățarea (rom).  prin parcurgerea bateriei de teste");
+    t.title = QCoreApplication::translate(
+        "LearningWindow", "Învățarea   pentru obținerea certificatului de operator GMDSS prin "
+                          "parcurgerea  tuturor întrebărilor și variantelor de răspuns (limba "
+                          "română)");
     t.titlePixelSize = 24;
-    t.questionLabel = QStringLiteral("Intrebare:");
-    t.endOfTable = QStringLiteral("Ești la sfârșitul fișierului!");
+    t.questionLabel = QCoreApplication::translate("LearningWindow", "Intrebare:");
+    t.questionName = QCoreApplication::translate("LearningWindow", "Intrebare");
+    t.endOfTable = QCoreApplication::translate("LearningWindow", "Ești la sfârșitul fișierului!");
     t.outerLettersPlain = true;
     t.lastVariantDefaultColour = true;
     return t;

@@ -10,6 +10,7 @@ struct LearningTexts {
     QString title;
     int titlePixelSize = 0;
     QString questionLabel;
+    QString questionName;  // what a screen reader calls the question memo: the label's words
     QString endOfTable;
     // The Romanian window shows the letters "a" and "d" larger, plain and in the default colour.
     bool outerLettersPlain = false;

@@ -4,9 +4,11 @@
 #include "app/error_handler.h"
 #include "bank/data_source.h"
 #include "widgets/db_memo.h"
-#include "bank/table.h"
+#include "learning_session.h"
 #include "widgets/artwork.h"
+#include "widgets/memo_heights.h"
 #include "widgets/text_style.h"
+#include "widgets/window_size.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,13 +19,7 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Tevu");
-const QString kBeginning = QStringLiteral("Ești la începutul fișierului!");
 const QColor kNavy(0, 0, 128);
-
-// The correctness flags R1-R4 and the letters they stand for.
-const char* const kFlags[4] = {"R1", "R2", "R3", "R4"};
-const QChar kLetters[4] = {u'A', u'B', u'C', u'D'};
 
 // Keys that do not collide with typing or moving the caret inside a memo, so they work from
 // anywhere in the window.
@@ -59,10 +55,16 @@ QPushButton* arrowButton(const QString& icon, QWidget* parent, const char* name,
 
 LearningWindow::LearningWindow(const LearningTexts& texts, Table& table, DataSource& source,
                                QWidget* parent)
-    : QWidget(parent, Qt::Window), texts_(texts), table_(table)
+    : QWidget(parent, Qt::Window),
+      texts_(texts),
+      session_(new LearningSession(table, texts.endOfTable, this))
 {
     buildUi(source);
     buildShortcuts();
+    // Direct connections: a message is answered before the handler that caused it returns.
+    connect(session_, &LearningSession::message, this, &LearningWindow::message);
+    connect(session_, &LearningSession::correctLetterFound, edit1, &QLineEdit::setText);
+    connect(session_, &LearningSession::letterCleared, edit1, &QLineEdit::clear);
 }
 
 void LearningWindow::buildUi(DataSource& source)
@@ -84,7 +86,7 @@ void LearningWindow::buildUi(DataSource& source)
     TextStyle::setFont(intrebare, TextStyle::times, 21);
     TextStyle::setTextColor(intrebare, Qt::black);
 
-    auto* label2 = new QLabel(QStringLiteral("Varianta de răspuns:"), this);
+    auto* label2 = new QLabel(tr("Varianta de răspuns:"), this);
     label2->setObjectName(QStringLiteral("Label2"));
     TextStyle::setFont(label2, TextStyle::times, 21);
     TextStyle::setTextColor(label2, Qt::black);
@@ -95,29 +97,29 @@ void LearningWindow::buildUi(DataSource& source)
         TextStyle::setFont(m, TextStyle::times, 24);
         m->bind(&source, QString::fromLatin1(column));
         m->setAccessibleName(accessibleName);
-        m->setMinimumHeight(60);
         return m;
     };
 
-    QString questionWords = texts_.questionLabel;
-    questionWords.chop(1);  // the label's words without its colon
-    DbMemo* dbMemo1 = memo("DBMemo1", "Intreb", questionWords);
+    DbMemo* dbMemo1 = memo("DBMemo1", "Intreb", texts_.questionName);
     TextStyle::setTextColor(dbMemo1, Qt::red);
     intrebare->setBuddy(dbMemo1);
 
+    // One column, read top to bottom: the question, then its variants, each memo as wide as
+    // the window and as tall as its share of the text.
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(12, 8, 12, 10);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(6);
-    grid->addWidget(label1, 0, 0, 1, 3);
-    grid->addWidget(intrebare, 1, 0);
-    grid->addWidget(label2, 1, 1, 1, 2);
-    grid->addWidget(dbMemo1, 2, 0, 4, 1);
+    grid->addWidget(label1, 0, 0, 1, 2);
+    grid->addWidget(intrebare, 1, 0, 1, 2);
+    grid->addWidget(dbMemo1, 2, 0, 1, 2);
+    grid->addWidget(label2, 3, 0, 1, 2);
 
     // Var1-Var4 top to bottom, each with its letter; the memos keep their designer names.
     const char* memoNames[4] = {"DBMemo4", "DBMemo3", "DBMemo2", "DBMemo5"};
     const char* columns[4] = {"Var1", "Var2", "Var3", "Var4"};
     const char* letterNames[4] = {"Label3", "Label4", "Label5", "Label6"};
+    QList<QPlainTextEdit*> memos{dbMemo1};
     QWidget* previous = dbMemo1;
     for (int i = 0; i < 4; ++i) {
         const QString letter(QChar(u'a' + i));
@@ -130,73 +132,66 @@ void LearningWindow::buildUi(DataSource& source)
             TextStyle::setFont(l, TextStyle::times, 19, TextStyle::Bold);
             TextStyle::setTextColor(l, kNavy);
         }
-        DbMemo* m = memo(memoNames[i], columns[i], QStringLiteral("Varianta %1").arg(letter));
+        DbMemo* m = memo(memoNames[i], columns[i], tr("Varianta %1").arg(letter));
         if (!(i == 3 && texts_.lastVariantDefaultColour))
             TextStyle::setTextColor(m, Qt::black);
         l->setBuddy(m);
-        grid->addWidget(l, 2 + i, 1, Qt::AlignTop | Qt::AlignHCenter);
-        grid->addWidget(m, 2 + i, 2);
+        grid->addWidget(l, 4 + i, 0, Qt::AlignTop | Qt::AlignHCenter);
+        grid->addWidget(m, 4 + i, 1);
+        memos << m;
         setTabOrder(previous, m);
         previous = m;
     }
+    new MemoHeights(memos, 1, MemoHeights::Fit::Share, this);
 
-    auto* verific = button(QStringLiteral("Verific"), QString(), this, "Verific");
+    auto* verific = button(tr("Verific"), QString(), this, "Verific");
     TextStyle::setFont(verific, TextStyle::times, 16);
     verific->setMinimumWidth(110);
-    verific->setToolTip(QStringLiteral("Arată varianta corectă (%1)")
+    verific->setToolTip(tr("Arată varianta corectă (%1)")
                             .arg(kVerificKey.toString(QKeySequence::NativeText)));
     edit1 = new QLineEdit(this);
     edit1->setObjectName(QStringLiteral("edit1"));
     TextStyle::setFont(edit1, TextStyle::times, 16);
-    edit1->setAccessibleName(QStringLiteral("Varianta corectă"));
+    edit1->setAccessibleName(tr("Varianta corectă"));
     edit1->setFixedWidth(60);
     edit1->setMinimumHeight(42);
     edit1->setAlignment(Qt::AlignCenter);
 
     auto* primaFis = arrowButton(QStringLiteral(":/arrow-up.svg"), this, "BitBtnPrimaFis",
-                                 QStringLiteral("Prima întrebare"), kFirstKey);
+                                 tr("Prima întrebare"), kFirstKey);
     auto* inainte = arrowButton(QStringLiteral(":/arrow-right.svg"), this, "BitbtnInainte",
-                                QStringLiteral("Întrebarea următoare"), kNextKey);
+                                tr("Întrebarea următoare"), kNextKey);
     auto* inapoiFis = arrowButton(QStringLiteral(":/arrow-left.svg"), this, "BitBtnInapoi",
-                                  QStringLiteral("Întrebarea anterioară"), kPriorKey);
+                                  tr("Întrebarea anterioară"), kPriorKey);
     auto* ultimaFis = arrowButton(QStringLiteral(":/arrow-down.svg"), this, "BitBtnUltimaFis",
-                                  QStringLiteral("Ultima întrebare"), kLastKey);
+                                  tr("Ultima întrebare"), kLastKey);
 
-    auto* inapoi =
-        button(QStringLiteral("Înapoi"), QStringLiteral(":/hand-left.svg"), this, "Inapoi");
-    auto* terminat =
-        button(QStringLiteral("Terminat"), QStringLiteral(":/door.svg"), this, "Terminat");
+    auto* inapoi = button(tr("Înapoi"), QStringLiteral(":/hand-left.svg"), this, "Inapoi");
+    auto* terminat = button(tr("Terminat"), QStringLiteral(":/door.svg"), this, "Terminat");
     for (QPushButton* b : {inapoi, terminat}) {
         TextStyle::setFont(b, TextStyle::times, 16);
         b->setMinimumWidth(130);
     }
-    inapoi->setToolTip(QStringLiteral("Înapoi la meniu"));
-    terminat->setToolTip(QStringLiteral("Închide programul"));
+    inapoi->setToolTip(tr("Înapoi la meniu"));
+    terminat->setToolTip(tr("Închide programul"));
 
+    // "Verific" and its box just above the arrows; leaving at the far end of the arrows' row.
     auto* check = new QHBoxLayout;
     check->addWidget(verific);
     check->addWidget(edit1);
     check->addStretch();
-    grid->addLayout(check, 6, 1, 1, 2);
+    grid->addLayout(check, 8, 0, 1, 2);
 
-    auto* navigation = new QHBoxLayout;
-    navigation->addWidget(primaFis);
-    navigation->addWidget(inainte);
-    navigation->addWidget(inapoiFis);
-    navigation->addWidget(ultimaFis);
-    navigation->addStretch();
-    grid->addLayout(navigation, 7, 1, 1, 2);
-
-    auto* leave = new QHBoxLayout;
-    leave->addWidget(inapoi);
-    leave->addWidget(terminat);
-    leave->addStretch();
-    grid->addLayout(leave, 7, 0);
-
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(2, 1);
-    for (int row = 2; row < 6; ++row)
-        grid->setRowStretch(row, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(primaFis);
+    bottom->addWidget(inainte);
+    bottom->addWidget(inapoiFis);
+    bottom->addWidget(ultimaFis);
+    bottom->addStretch();
+    bottom->addWidget(inapoi);
+    bottom->addWidget(terminat);
+    grid->addLayout(bottom, 9, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
 
     // Reading order: the question, the variants, the check, the arrows, then leaving.
     for (QWidget* w : std::initializer_list<QWidget*>{verific, edit1, primaFis, inainte,
@@ -204,6 +199,7 @@ void LearningWindow::buildUi(DataSource& source)
         setTabOrder(previous, w);
         previous = w;
     }
+    WindowSize::fitMinimumSize(this);
 
     connect(primaFis, &QPushButton::clicked, this, guarded([this] { BitBtnPrimaFisClick(); }));
     connect(inainte, &QPushButton::clicked, this, guarded([this] { BitbtnInainteClick(); }));
@@ -236,43 +232,13 @@ void LearningWindow::buildShortcuts()
 
 void LearningWindow::message(const QString& text)
 {
-    Dialogs::instance().messageBox(this, text, kCaption);
+    Dialogs::instance().messageBox(this, text, tr("Tevu"));
 }
 
-void LearningWindow::BitbtnInainteClick()
-{
-    table_.next();
-    edit1->clear();
-}
-
-void LearningWindow::BitBtnInapoiClick()
-{
-    table_.prior();
-    edit1->clear();
-}
-
-void LearningWindow::BitBtnPrimaFisClick()
-{
-    table_.first();
-    message(kBeginning);
-}
-
-void LearningWindow::BitBtnUltimaFisClick()
-{
-    table_.last();
-    message(texts_.endOfTable);
-}
-
-// Each flag that reads exactly "d" puts its letter in the box, in the order R1-R4: with several
-// the last wins, with none the box keeps what it showed.
-void LearningWindow::VerificClick()
-{
-    for (int i = 0; i < 4; ++i) {
-        if (table_.field(QString::fromLatin1(kFlags[i])).text() == u"d")
-            edit1->setText(QString(kLetters[i]));
-    }
-}
-
+void LearningWindow::BitbtnInainteClick() { session_->next(); }
+void LearningWindow::BitBtnInapoiClick() { session_->prior(); }
+void LearningWindow::BitBtnPrimaFisClick() { session_->first(); }
+void LearningWindow::BitBtnUltimaFisClick() { session_->last(); }
+void LearningWindow::VerificClick() { session_->check(); }
 void LearningWindow::InapoiClick() { hide(); }
-
 void LearningWindow::TerminatClick() { emit terminateRequested(); }

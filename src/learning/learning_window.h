@@ -6,13 +6,13 @@
 
 class DataSource;
 class DbMemo;
+class LearningSession;
 class QLineEdit;
 class QPushButton;
 class Table;
 
 // Pages through one question table, one question and its four variants at a time, and tells
-// which variant is correct. The window keeps no state of its own: the current question is the
-// table's current row, shared with the test draw of the same language.
+// which variant is correct. The walk is the session's; the window shows it and drives it.
 class LearningWindow : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +36,6 @@ private:
     void message(const QString& text);
 
     LearningTexts texts_;
-    Table& table_;
+    LearningSession* session_;
     QLineEdit* edit1 = nullptr;
 };

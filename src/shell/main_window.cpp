@@ -5,6 +5,8 @@
 #include "widgets/artwork.h"
 #include "widgets/text_style.h"
 #include "widgets/picture_box.h"
+#include "widgets/memo_heights.h"
+#include "widgets/window_size.h"
 #include "welcome_texts.h"
 
 #include <QCloseEvent>
@@ -30,11 +32,11 @@ void MainWindow::buildUi()
 
     auto* image1 = new PictureBox(QStringLiteral(":/bridge.svg"), QSize(497, 329), this);
     image1->setObjectName(QStringLiteral("Image1"));
-    image1->setAccessibleName(QStringLiteral("Imagine: puntea de comandă a unei nave"));
+    image1->setAccessibleName(tr("Imagine: puntea de comandă a unei nave"));
 
     auto* image2 = new PictureBox(QStringLiteral(":/emblem.svg"), QSize(209, 210), this);
     image2->setObjectName(QStringLiteral("Image2"));
-    image2->setAccessibleName(QStringLiteral("Emblemă: timonă cu ancoră"));
+    image2->setAccessibleName(tr("Emblemă: timonă cu ancoră"));
 
     auto* label1 = new QLabel(WelcomeTexts::title(), this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -49,9 +51,9 @@ void MainWindow::buildUi()
     memo1->setTabChangesFocus(true);
     TextStyle::setFont(memo1, TextStyle::times, 21);
     memo1->setPlainText(WelcomeTexts::about());  // after the font, so it is laid out in it alone
-    memo1->setAccessibleName(QStringLiteral("Despre certificatul de operator GMDSS"));
+    memo1->setAccessibleName(tr("Despre certificatul de operator GMDSS"));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     TextStyle::setFont(ok, TextStyle::tahoma, 21);
     ok->setMinimumSize(120, 44);
@@ -72,8 +74,11 @@ void MainWindow::buildUi()
     grid->addLayout(buttons, 3, 0, 1, 2);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 5);
-    grid->setRowStretch(0, 5);
-    grid->setRowStretch(2, 4);
+    // The text is what the window says: it gets the room its lines need first (it scrolls only
+    // when the screen is too small for it), and the pictures take what is left.
+    new MemoHeights({memo1}, 3, MemoHeights::Fit::UpToText, this);
+    grid->setRowStretch(0, 1);
+    WindowSize::fitMinimumSize(this);
 
     setTabOrder(ok, memo1);
     ok->setFocus();

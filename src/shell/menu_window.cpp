@@ -2,7 +2,9 @@
 
 #include "app/error_handler.h"
 #include "widgets/artwork.h"
+#include "widgets/memo_heights.h"
 #include "widgets/text_style.h"
+#include "widgets/window_size.h"
 #include "welcome_texts.h"
 
 #include <QAction>
@@ -19,30 +21,30 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 void MenuWindow::buildUi()
 {
     setObjectName(QStringLiteral("frmKVQ_Alege"));
-    setWindowTitle(QStringLiteral("Alege din meniu aplicația"));
+    setWindowTitle(tr("Alege din meniu aplicația"));
     TextStyle::setFont(this, TextStyle::tahoma, 11);
     resize(855, 562);
 
     auto* menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("MainMenu1"));
-    menuBar->setAccessibleName(QStringLiteral("Meniul aplicațiilor"));
+    menuBar->setAccessibleName(tr("Meniul aplicațiilor"));
     TextStyle::setFont(menuBar, TextStyle::tahoma, 16);
 
     // The entries carry shortcuts (shown beside them) so every activity is one key away; the
     // captions stay exactly as the students know them.
-    entry(menuBar, QStringLiteral("Terminat"), "Terminat1", QKeySequence(Qt::CTRL | Qt::Key_Q),
+    entry(menuBar, tr("Terminat"), "Terminat1", QKeySequence(Qt::CTRL | Qt::Key_Q),
           &MenuWindow::erminat1Click);
 
-    QMenu* engleza = submenu(menuBar, QStringLiteral("Engleza"), "Engleza1");
-    entry(engleza, QStringLiteral("Invatare"), "Invatare1", QKeySequence(Qt::CTRL | Qt::Key_1),
+    QMenu* engleza = submenu(menuBar, tr("Engleza"), "Engleza1");
+    entry(engleza, tr("Invatare"), "Invatare1", QKeySequence(Qt::CTRL | Qt::Key_1),
           &MenuWindow::Invatare1Click);
-    entry(engleza, QStringLiteral("Testare"), "Testare1", QKeySequence(Qt::CTRL | Qt::Key_2),
+    entry(engleza, tr("Testare"), "Testare1", QKeySequence(Qt::CTRL | Qt::Key_2),
           &MenuWindow::estare1Click);
 
-    QMenu* romana = submenu(menuBar, QStringLiteral("Romana"), "Romana1");
-    entry(romana, QStringLiteral("Invatare"), "Invatare2", QKeySequence(Qt::CTRL | Qt::Key_3),
+    QMenu* romana = submenu(menuBar, tr("Romana"), "Romana1");
+    entry(romana, tr("Invatare"), "Invatare2", QKeySequence(Qt::CTRL | Qt::Key_3),
           &MenuWindow::Invatare2Click);
-    entry(romana, QStringLiteral("Testrae"), "Testrae1", QKeySequence(Qt::CTRL | Qt::Key_4),
+    entry(romana, tr("Testrae"), "Testrae1", QKeySequence(Qt::CTRL | Qt::Key_4),
           &MenuWindow::estrae1Click);
 
     auto* memo1 = new QPlainTextEdit(WelcomeTexts::instructions(), this);
@@ -50,12 +52,16 @@ void MenuWindow::buildUi()
     memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo1->setTabChangesFocus(true);
     TextStyle::setFont(memo1, TextStyle::times, 19);
-    memo1->setAccessibleName(QStringLiteral("Instrucțiuni de utilizare"));
+    memo1->setAccessibleName(tr("Instrucțiuni de utilizare"));
+
+    memo1->setMinimumHeight(MemoHeights::linesHeight(memo1, 3));
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
     layout->setContentsMargins(8, 4, 8, 8);
     layout->addWidget(memo1);
+    // Wide enough for every menu on the bar: none may fold away behind the overflow button.
+    WindowSize::fitMinimumSize(this, menuBar->sizeHint().width());
 }
 
 QMenu* MenuWindow::submenu(QMenuBar* bar, const QString& text, const char* name)

@@ -14,29 +14,29 @@ constexpr int kMaxLength = 31;
 LoginDialog::LoginDialog(const QString& databaseName, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("LoginDialog"));
-    setWindowTitle(QStringLiteral("Database Login"));
+    setWindowTitle(tr("Database Login"));
     setModal(true);
 
     auto* database = new QLabel(databaseName, this);
     database->setObjectName(QStringLiteral("DatabaseName"));
-    database->setAccessibleName(QStringLiteral("Database: %1").arg(databaseName));
+    database->setAccessibleName(tr("Database: %1").arg(databaseName));
 
     user_ = new QLineEdit(this);
     user_->setObjectName(QStringLiteral("UserName"));
     user_->setMaxLength(kMaxLength);
-    user_->setAccessibleName(QStringLiteral("User Name"));
+    user_->setAccessibleName(tr("User Name"));
 
     password_ = new QLineEdit(this);
     password_->setObjectName(QStringLiteral("Password"));
     password_->setMaxLength(kMaxLength);
     password_->setEchoMode(QLineEdit::Password);
     password_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
-    password_->setAccessibleName(QStringLiteral("Password"));
+    password_->setAccessibleName(tr("Password"));
 
     auto* form = new QFormLayout;
-    auto* databaseLabel = new QLabel(QStringLiteral("Database:"), this);
-    auto* userLabel = new QLabel(QStringLiteral("&User Name:"), this);
-    auto* passwordLabel = new QLabel(QStringLiteral("&Password:"), this);
+    auto* databaseLabel = new QLabel(tr("Database:"), this);
+    auto* userLabel = new QLabel(tr("&User Name:"), this);
+    auto* passwordLabel = new QLabel(tr("&Password:"), this);
     userLabel->setBuddy(user_);
     passwordLabel->setBuddy(password_);
     form->addRow(databaseLabel, database);
@@ -44,8 +44,8 @@ LoginDialog::LoginDialog(const QString& databaseName, QWidget* parent) : QDialog
     form->addRow(passwordLabel, password_);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     ok->setObjectName(QStringLiteral("OKButton"));
     cancel->setObjectName(QStringLiteral("CancelButton"));
     ok->setDefault(true);

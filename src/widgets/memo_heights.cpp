@@ -1,0 +1,103 @@
+#include "memo_heights.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QTextBlock>
+#include <QtMath>
+
+namespace {
+
+// A size policy's stretch is at most 255: shares are scaled to that.
+constexpr int kMaxStretch = 255;
+
+// The memo's frame and whatever else stands between its edge and its text area.
+int chrome(const QPlainTextEdit* memo)
+{
+    const QMargins m = memo->contentsMargins();
+    return m.top() + m.bottom();
+}
+
+}  // namespace
+
+MemoHeights::MemoHeights(const QList<QPlainTextEdit*>& memos, int minimumLines, Fit fit,
+                         QObject* parent)
+    : QObject(parent), minimumLines_(minimumLines), fit_(fit)
+{
+    for (QPlainTextEdit* memo : memos) {
+        memos_ << memo;
+        QSizePolicy policy = memo->sizePolicy();
+        // The memo's own size hint would hold it at a fixed height; its share decides instead.
+        policy.setVerticalPolicy(QSizePolicy::Ignored);
+        memo->setSizePolicy(policy);
+        memo->setMinimumHeight(linesHeight(memo, minimumLines_));
+        memo->installEventFilter(this);
+        connect(memo, &QPlainTextEdit::textChanged, this, &MemoHeights::refreshLater);
+    }
+    refresh();
+}
+
+int MemoHeights::textHeight(const QPlainTextEdit* memo)
+{
+    const QTextDocument* document = memo->document();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    // Each block's rectangle covers its lines, the last block's the bottom margin too; the top
+    // margin comes before the first block.
+    qreal text = document->documentMargin();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        text += layout->blockBoundingRect(block).height();
+    // One pixel more, as the memo wants before it counts its last line as shown.
+    return qCeil(text) + 1 + chrome(memo);
+}
+
+int MemoHeights::linesHeight(const QPlainTextEdit* memo, int lines)
+{
+    const qreal text =
+        lines * QFontMetricsF(memo->font()).lineSpacing() + 2 * memo->document()->documentMargin();
+    return qCeil(text) + 1 + chrome(memo);
+}
+
+void MemoHeights::refresh()
+{
+    pending_ = false;
+    QList<int> heights;
+    int tallest = 1;
+    for (const QPlainTextEdit* memo : std::as_const(memos_)) {
+        const int h = memo ? qMax(textHeight(memo), memo->minimumHeight()) : 0;
+        heights << h;
+        tallest = qMax(tallest, h);
+    }
+    for (int i = 0; i < memos_.size(); ++i) {
+        QPlainTextEdit* memo = memos_[i];
+        if (!memo)
+            continue;
+        QSizePolicy policy = memo->sizePolicy();
+        const int stretch = qMax(1, qRound(qreal(kMaxStretch) * heights[i] / tallest));
+        if (policy.verticalStretch() != stretch) {
+            policy.setVerticalStretch(stretch);
+            memo->setSizePolicy(policy);
+        }
+        if (fit_ == Fit::UpToText && memo->maximumHeight() != heights[i])
+            memo->setMaximumHeight(heights[i]);
+    }
+}
+
+void MemoHeights::refreshLater()
+{
+    // After the event: a memo wraps its text for a new width in its own handling of the resize.
+    if (pending_)
+        return;
+    pending_ = true;
+    QMetaObject::invokeMethod(this, &MemoHeights::refresh, Qt::QueuedConnection);
+}
+
+bool MemoHeights::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width())
+            refreshLater();
+    }
+    return QObject::eventFilter(watched, event);
+}
