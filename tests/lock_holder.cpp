@@ -1,6 +1,10 @@
-// Another program holding the data file: "write" keeps a write transaction open (with one change
-// in it that is never committed), so others can read but not write; "exclusive" keeps every
-// other connection out. Prints "locked" once the lock is held, then waits to be killed.
+// Another program holding the data file, until killed. Prints "locked" once it holds it.
+//   write      keeps a write transaction open (with one change in it that is never committed),
+//              so others can read but not write;
+//   exclusive  keeps every other connection out;
+//   claim      holds the program's own lock beside the file (FileLock), as a running copy does.
+#include "bank/file_lock.h"
+
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -8,13 +12,34 @@
 #include <QThread>
 #include <cstdio>
 
+namespace {
+
+[[noreturn]] void holdUntilKilled()
+{
+    std::printf("locked\n");
+    std::fflush(stdout);
+    for (;;)
+        QThread::sleep(60);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3 || (args[2] != u"write" && args[2] != u"exclusive")) {
-        std::fprintf(stderr, "usage: lock_holder FILE write|exclusive\n");
+    const QStringList modes = {"write", "exclusive", "claim"};
+    if (args.size() != 3 || !modes.contains(args[2])) {
+        std::fprintf(stderr, "usage: lock_holder FILE write|exclusive|claim\n");
         return 2;
+    }
+    if (args[2] == u"claim") {
+        FileLock lock(FileLock::pathFor(args[1]));
+        if (lock.acquire(0) != FileLock::Outcome::Held) {
+            std::fprintf(stderr, "the lock is not free\n");
+            return 1;
+        }
+        holdUntilKilled();
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(args[1]);
@@ -33,8 +58,5 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
         return 1;
     }
-    std::printf("locked\n");
-    std::fflush(stdout);
-    for (;;)
-        QThread::sleep(60);
+    holdUntilKilled();
 }

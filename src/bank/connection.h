@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
+class FileLock;
 class QFileInfo;
-class QLockFile;
 class QSqlError;
 
 struct Credentials {
@@ -71,5 +71,5 @@ private:
     LoginPrompt prompt_;
     quint64 writeGeneration_ = 0;
     bool exclusive_ = false;
-    std::unique_ptr<QLockFile> claim_;
+    std::unique_ptr<FileLock> claim_;
 };
