@@ -136,7 +136,7 @@ void Connection::openChecked(Credentials credentials)
     try {
         openDatabase(file, credentials);
     } catch (...) {
-        claim_.reset();
+        close();  // also when the login check itself failed on an open file
         throw;
     }
 }
