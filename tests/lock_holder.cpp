@@ -2,7 +2,10 @@
 //   write      keeps a write transaction open (with one change in it that is never committed),
 //              so others can read but not write;
 //   exclusive  keeps every other connection out;
-//   claim      holds the program's own lock beside the file (FileLock), as a running copy does.
+//   claim      holds the program's own lock beside the file (FileLock), as a running copy does;
+//   spill      is a writer caught mid-commit: a transaction too large for its page cache, so
+//              SQLite has written its journal to disk and changed pages in the file itself.
+//              Killed, it leaves a hot journal that the next opening plays back.
 #include "bank/file_lock.h"
 
 #include <QCoreApplication>
@@ -28,9 +31,9 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const QStringList modes = {"write", "exclusive", "claim"};
+    const QStringList modes = {"write", "exclusive", "claim", "spill"};
     if (args.size() != 3 || !modes.contains(args[2])) {
-        std::fprintf(stderr, "usage: lock_holder FILE write|exclusive|claim\n");
+        std::fprintf(stderr, "usage: lock_holder FILE write|exclusive|claim|spill\n");
         return 2;
     }
     if (args[2] == u"claim") {
@@ -48,12 +51,19 @@ int main(int argc, char* argv[])
         return 1;
     }
     QSqlQuery q(db);
-    const bool held =
-        args[2] == u"exclusive"
-            ? q.exec(QStringLiteral("BEGIN EXCLUSIVE"))
-            : q.exec(QStringLiteral("BEGIN IMMEDIATE"))
-                  && q.exec(QStringLiteral("UPDATE KVQ_En SET Intreb = 'never committed' "
-                                           "WHERE rowid = (SELECT min(rowid) FROM KVQ_En)"));
+    bool held = false;
+    if (args[2] == u"exclusive") {
+        held = q.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    } else if (args[2] == u"write") {
+        held = q.exec(QStringLiteral("BEGIN IMMEDIATE"))
+               && q.exec(QStringLiteral("UPDATE KVQ_En SET Intreb = 'never committed' "
+                                        "WHERE rowid = (SELECT min(rowid) FROM KVQ_En)"));
+    } else {
+        held = q.exec(QStringLiteral("PRAGMA cache_size = 10"))
+               && q.exec(QStringLiteral("BEGIN IMMEDIATE"))
+               && q.exec(QStringLiteral("UPDATE KVQ_En SET Explicatie = hex(randomblob(3000))"))
+               && q.exec(QStringLiteral("UPDATE KVQ_Ro SET Explicatie = hex(randomblob(3000))"));
+    }
     if (!held) {
         std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
         return 1;
