@@ -80,7 +80,17 @@ const QString kWrongLogin = QStringLiteral("Not a valid account name or password
 
 class TestBankTool : public QObject {
     Q_OBJECT
+    // A bank with the account alice, made once: hashing a password is slow on purpose.
+    QTemporaryDir withAlice_;
+
 private slots:
+    void initTestCase()
+    {
+        BankFolder folder = BankFolder::withQuestions(fixtureQuestions(3));
+        QCOMPARE(addAccount(folder.dataFile(), "alice", "al1ce").code, 0);
+        QVERIFY(QFile::copy(folder.dataFile(), withAlice_.filePath("KVQ_GMDSS.db")));
+    }
+
     // A writer killed mid-commit left a hot journal beside the old file; the new file must not
     // inherit it (SQLite would play the old pages back into it on its first opening).
     void rebuildBesideALeftoverJournal()
@@ -306,10 +316,10 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QByteArray, input);
         QFETCH(QString, error);
-        BankFolder folder = BankFolder::withQuestions(fixtureQuestions(3));
-        const QString file = folder.dataFile();
-        QCOMPARE(addAccount(file, "alice", "al1ce").code, 0);
-        const QString other = folder.path() + "/other.db";
+        QTemporaryDir folder;
+        const QString file = folder.filePath("KVQ_GMDSS.db");
+        QVERIFY(QFile::copy(withAlice_.filePath("KVQ_GMDSS.db"), file));
+        const QString other = folder.filePath("other.db");
         QVERIFY(files::exec(other, {"CREATE TABLE t (x)"}));
         const QByteArray before = files::fileBytes(file);
         const QByteArray sourceBefore = files::fileBytes(kEn);
