@@ -1,6 +1,7 @@
 // The readable question sources: parsing and every fault the validation must catch.
 #include "bank/question_source.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -69,6 +70,10 @@ private slots:
         QTest::addRow("empty explanation") << goodWith("explanation: International NAVTEX is on 518 kHz.", "explanation:") << false << "question 2: missing explanation";
         QTest::addRow("cedilla s") << goodWith("Which frequency?", "Ce frecvenţă? Aşa") << true << "question 2: cedilla 'ţ'";
         QTest::addRow("unknown key") << goodWith("topic: dsc", "subject: dsc") << false << "en.txt:3: expected";
+        QTest::addRow("number past int") << goodWith("[2]", "[99999999999999999999]") << false
+                                         << "en.txt:12: question number '99999999999999999999' is too large";
+        QTest::addRow("NUL in a text") << goodWith("Which channel?", QStringLiteral("Which") + QChar(0) + "channel?")
+                                       << false << "en.txt:4: NUL character in the text";
     }
     void faults()
     {
@@ -80,6 +85,44 @@ private slots:
         const QString all = errors.join('\n');
         QVERIFY2(all.contains(expected), qPrintable(all));
         QVERIFY2(all.contains("en.txt"), qPrintable(all));
+    }
+
+    // Reading a file: a byte-order mark is skipped; a source is bounded in size, so a device
+    // without end is refused rather than read until memory runs out.
+    void readsFiles_data()
+    {
+        QTest::addColumn<QString>("path");  // empty: the file the row writes
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");  // empty: two questions, no error
+        const QByteArray good(kGood);
+        QTest::addRow("byte-order mark") << "" << "\xEF\xBB\xBF" + good << "";
+        const QByteArray largest =
+            good + "# " + QByteArray(QuestionSource::maxBytes - good.size() - 3, 'x') + '\n';
+        QTest::addRow("16 MiB") << "" << largest << "";
+        QTest::addRow("one byte more") << "" << largest + '\n'
+                                       << "<file>: larger than 16 MiB, too large for a question source";
+        QTest::addRow("/dev/zero") << "/dev/zero" << QByteArray()
+                                   << "/dev/zero: larger than 16 MiB, too large for a question source";
+    }
+    void readsFiles()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        if (path.isEmpty()) {
+            path = dir.filePath("en.txt");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        }
+        const QuestionFile file = QuestionSource::read(path);
+        if (!error.isEmpty()) {
+            QCOMPARE(file.errors, QStringList{error.replace("<file>", path)});
+            return;
+        }
+        QVERIFY2(file.errors.isEmpty(), qPrintable(file.errors.join('\n')));
+        QCOMPARE(file.questions.size(), 2);
+        QCOMPARE(file.questions[0].line, 2);
     }
 
     void languagesMustAgree()

@@ -2,6 +2,7 @@
 // on the same data file.
 #include "app/kvq_windows.h"
 #include "bank/connection.h"
+#include "bank/file_lock.h"
 #include "bank/table.h"
 #include "file_checks.h"
 #include "learning/learning_window.h"
@@ -14,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -262,6 +265,86 @@ private slots:
         QCOMPARE(scratchRows(file), 0);
         QCOMPARE(files::questionTables(file), questions);
         QCOMPARE(files::integrity(file), "ok");
+    }
+
+    // Only a live holder keeps the program out: a lock file nobody holds is used as it is,
+    // whatever it holds, and the program then holds it.
+    void staleLockFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("killedHolder");
+        QTest::addRow("empty") << QByteArray() << false;
+        QTest::addRow("garbage") << QByteArray("\0\xff\x13garbage\n\n", 11) << false;
+        QTest::addRow("another host's lock") << QByteArray("4242\nkvq\nother-host.example\n")
+                                             << false;
+        QTest::addRow("left by a killed holder") << QByteArray() << true;
+    }
+    void staleLockFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, killedHolder);
+        BankFolder folder = BankFolder::realBank();
+        const QString lockFile = folder.dataFile() + ".lock";
+        if (killedHolder) {
+            files::LockHolder holder(folder.dataFile(), "claim");
+            QVERIFY(holder.locked());
+        } else {
+            QFile f(lockFile);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+        }
+        QVERIFY(QFileInfo(lockFile).isFile());
+
+        Program p(folder.path());
+        QCOMPARE(p.dialogs.errors(), QStringList{});
+        QVERIFY(p.bank().tbEn_KVQ.isOpen() && p.test().isOpen());
+        FileLock other(lockFile);
+        QCOMPARE(other.acquire(0), FileLock::Outcome::Busy);
+    }
+
+    // A copy of the program in another process keeps the file until it ends, however it ends.
+    void liveHolderInAnotherProcess()
+    {
+        BankFolder folder = BankFolder::realBank();
+        files::LockHolder holder(folder.dataFile(), "claim");
+        QVERIFY(holder.locked());
+        {
+            Program p(folder.path());
+            QCOMPARE(p.dialogs.errors(),
+                     QStringList{QStringLiteral("The file '%1' is in use by another copy of the "
+                                                "program.")
+                                     .arg(folder.dataFile())});
+            QVERIFY(!p.bank().tbEn_KVQ.isOpen());
+        }
+        holder.release();
+        Program p(folder.path());
+        QCOMPARE(p.dialogs.errors(), QStringList{});
+        QVERIFY(p.bank().tbEn_KVQ.isOpen());
+    }
+
+    // A lock file that cannot be opened is named with what to do, and the file stays unopened.
+    void lockFileCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::addRow("a folder in its place") << "folder" << "Is a directory";
+        QTest::addRow("a FIFO in its place") << "fifo" << "it is not a regular file";
+    }
+    void lockFileCannotBeOpened()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        BankFolder folder = BankFolder::realBank();
+        const QString lockFile = folder.dataFile() + ".lock";
+        if (kind == u"folder")
+            QVERIFY(QDir().mkdir(lockFile));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(lockFile).constData(), 0600), 0);
+        Program p(folder.path());
+        QCOMPARE(p.dialogs.errors(),
+                 QStringList{QStringLiteral("The lock file '%1' cannot be opened (%2): remove it "
+                                            "or make it writable.")
+                                 .arg(lockFile, why)});
+        QVERIFY(!p.bank().tbEn_KVQ.isOpen());
     }
 
     // Another program in the middle of writing the file (a write transaction it keeps open):

@@ -176,6 +176,8 @@ private slots:
         QVERIFY(user->text().isEmpty() && password->text().isEmpty());
         QCOMPARE(user->maxLength(), 31);
         QCOMPARE(password->maxLength(), 31);
+        // The bank tool refuses an account this dialog could not log in with.
+        QCOMPARE(Accounts::maxLength, password->maxLength());
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         QCOMPARE(findNamed<QPushButton>(&d, "OKButton")->text(), "&OK");
         QCOMPARE(findNamed<QPushButton>(&d, "CancelButton")->text(), "Cancel");

@@ -2,6 +2,7 @@
 
 #include "bank_error.h"
 
+#include <QAtomicInteger>
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
@@ -13,6 +14,8 @@ namespace {
 constexpr int kIterations = 60000;
 constexpr int kKeyLength = 32;
 
+QAtomicInteger<quint64> rounds;
+
 bool equalInConstantTime(const QByteArray& a, const QByteArray& b)
 {
     if (a.size() != b.size())
@@ -23,12 +26,52 @@ bool equalInConstantTime(const QByteArray& a, const QByteArray& b)
     return diff == 0;
 }
 
+[[noreturn]] void fail(const QSqlQuery& q) { throw BankError(Connection::describe(q.lastError())); }
+
+// A query run to its first row; false when there is none. Throws when SQLite failed.
+bool firstRow(QSqlQuery& q)
+{
+    if (!q.exec())
+        fail(q);
+    if (q.next())
+        return true;
+    if (q.lastError().isValid())
+        fail(q);
+    return false;
+}
+
+void prepare(QSqlQuery& q, const QString& sql)
+{
+    if (!q.prepare(sql))
+        fail(q);
+}
+
 bool hasAccountsTable(const QSqlDatabase& db)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    prepare(q, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
     q.addBindValue(Accounts::tableName);
-    return q.exec() && q.next();
+    return firstRow(q);
+}
+
+bool anyAccount(const QSqlDatabase& db)
+{
+    if (!hasAccountsTable(db))
+        return false;
+    QSqlQuery q(db);
+    prepare(q, QStringLiteral("SELECT 1 FROM KVQ_Accounts LIMIT 1"));
+    return firstRow(q);
+}
+
+void checkLength(const QString& value, const QString& what)
+{
+    if (value.isEmpty())
+        throw BankError(QStringLiteral("The %1 is empty.").arg(what));
+    if (value.size() > Accounts::maxLength)
+        throw BankError(QStringLiteral("The %1 is longer than %2 characters, the most the login "
+                                       "accepts.")
+                            .arg(what)
+                            .arg(Accounts::maxLength));
 }
 
 }  // namespace
@@ -55,54 +98,87 @@ QByteArray pbkdf2Sha256(const QString& password, const QByteArray& salt, int ite
         for (qsizetype j = 0; j < key.size(); ++j)
             sum[j] = static_cast<char>(sum[j] ^ next[j]);
     }
+    rounds.fetchAndAddRelaxed(quint64(qMax(iterations, 1)));
     return key;
 }
 
+quint64 pbkdf2Rounds() { return rounds.loadRelaxed(); }
 
 bool verify(const QSqlDatabase& db, const Credentials& credentials)
 {
-    bool anyAccount = false;
-    if (hasAccountsTable(db)) {
-        QSqlQuery count(db);
-        anyAccount = count.exec(QStringLiteral("SELECT count(*) FROM KVQ_Accounts")) && count.next()
-                     && count.value(0).toLongLong() > 0;
-    }
-    if (!anyAccount)
+    if (!anyAccount(db))
         return credentials.user.isEmpty() && credentials.password.isEmpty();
 
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT Salt, Hash, Iterations FROM KVQ_Accounts WHERE UserName = ?"));
+    prepare(q, QStringLiteral("SELECT Salt, Hash, Iterations FROM KVQ_Accounts WHERE UserName = ?"));
     q.addBindValue(credentials.user);
-    if (!q.exec() || !q.next())
+    const bool known = firstRow(q);
+    const int iterations = known ? q.value(2).toInt() : 0;
+    if (iterations <= 0) {
+        // An unknown name (or an account without a usable hash) costs what a wrong password
+        // costs, so the time a refusal takes tells no names.
+        static const QByteArray dummySalt(16, '\x5a');
+        pbkdf2Sha256(credentials.password, dummySalt, kIterations);
         return false;
+    }
     const QByteArray salt = q.value(0).toByteArray();
     const QByteArray hash = q.value(1).toByteArray();
-    const int iterations = q.value(2).toInt();
-    if (iterations <= 0)
-        return false;
     return equalInConstantTime(pbkdf2Sha256(credentials.password, salt, iterations), hash);
 }
 
 void add(const QSqlDatabase& db, const QString& user, const QString& password)
 {
+    checkLength(user, QStringLiteral("account name"));
+    checkLength(password, QStringLiteral("password"));
+
     QSqlQuery create(db);
     if (!create.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS KVQ_Accounts ("
                                     "UserName TEXT PRIMARY KEY, Salt BLOB NOT NULL, "
                                     "Hash BLOB NOT NULL, Iterations INTEGER NOT NULL)")))
-        throw BankError(create.lastError().text());
+        fail(create);
 
     QByteArray salt(16, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
 
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT OR REPLACE INTO KVQ_Accounts (UserName, Salt, Hash, Iterations) "
-                             "VALUES (?, ?, ?, ?)"));
+    prepare(q, QStringLiteral("INSERT OR REPLACE INTO KVQ_Accounts (UserName, Salt, Hash, "
+                              "Iterations) VALUES (?, ?, ?, ?)"));
     q.addBindValue(user);
     q.addBindValue(salt);
     q.addBindValue(pbkdf2Sha256(password, salt, kIterations));
     q.addBindValue(kIterations);
     if (!q.exec())
-        throw BankError(q.lastError().text());
+        fail(q);
+}
+
+void remove(const QSqlDatabase& db, const QString& user)
+{
+    const BankError unknown(QStringLiteral("There is no account named '%1'.").arg(user));
+    if (!hasAccountsTable(db))
+        throw unknown;
+    QSqlQuery q(db);
+    prepare(q, QStringLiteral("DELETE FROM KVQ_Accounts WHERE UserName = ?"));
+    q.addBindValue(user);
+    if (!q.exec())
+        fail(q);
+    if (q.numRowsAffected() < 1)
+        throw unknown;
+}
+
+QStringList names(const QSqlDatabase& db)
+{
+    QStringList out;
+    if (!hasAccountsTable(db))
+        return out;
+    QSqlQuery q(db);
+    prepare(q, QStringLiteral("SELECT UserName FROM KVQ_Accounts ORDER BY UserName"));
+    if (!q.exec())
+        fail(q);
+    while (q.next())
+        out << q.value(0).toString();
+    if (q.lastError().isValid())
+        fail(q);
+    return out;
 }
 
 }  // namespace Accounts

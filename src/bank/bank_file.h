@@ -5,6 +5,8 @@
 #include <functional>
 
 // Makes data files: the real one from the question sources, synthetic ones for measurements.
+// Each writes the file at its path whole; to put one in the place of a file the program may be
+// using, write it through SafeReplace.
 namespace BankFile {
 
 // Writes a new data file at `path` (replacing it) with both question tables filled and the

@@ -3,10 +3,10 @@
 #include "accounts.h"
 #include "bank_error.h"
 #include "sqlite_guard.h"
+#include "file_lock.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -149,7 +149,7 @@ void Connection::openChecked(Credentials credentials)
     try {
         openDatabase(file, credentials);
     } catch (...) {
-        claim_.reset();
+        close();  // also when the login check itself failed on an open file
         throw;
     }
     userName_ = credentials.user;
@@ -159,18 +159,19 @@ void Connection::claim()
 {
     if (!exclusive_)
         return;
-    auto lock = std::make_unique<QLockFile>(path_ + QStringLiteral(".lock"));
-    // Held for as long as the program runs: only a dead holder makes it stale, never its age.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(busyTimeout())) {
+    auto lock = std::make_unique<FileLock>(FileLock::pathFor(path_));
+    switch (lock->acquire(busyTimeout())) {
+    case FileLock::Outcome::Held:
         claim_ = std::move(lock);
         return;
-    }
-    if (lock->error() == QLockFile::LockFailedError)
+    case FileLock::Outcome::Busy:
         throw BankError(
             QStringLiteral("The file '%1' is in use by another copy of the program").arg(path_));
-    // No lock can be made beside the file (a read-only folder): SQLite's own locks still keep the
-    // file whole, so the program goes on without the claim.
+    case FileLock::Outcome::Unavailable:
+        // No lock can be made beside the file (a read-only folder): SQLite's own locks still keep
+        // the file whole, so the program goes on without the claim.
+        return;
+    }
 }
 
 void Connection::openDatabase(const QFileInfo& file, const Credentials& credentials)

@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
+class FileLock;
 class QFileInfo;
-class QLockFile;
 class QSqlError;
 class SqliteGuard;
 
@@ -89,6 +89,6 @@ private:
     LoginPrompt prompt_;
     quint64 writeGeneration_ = 0;
     bool exclusive_ = false;
-    std::unique_ptr<QLockFile> claim_;
+    std::unique_ptr<FileLock> claim_;
     std::unique_ptr<SqliteGuard> guard_;  // outlives the SQLite connection it watches
 };

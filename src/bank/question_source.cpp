@@ -60,13 +60,19 @@ QuestionFile parse(const QString& name, const QString& text)
         if (line.endsWith(u'\r'))
             line.chop(1);
         const int lineNo = i + 1;
+        if (line.contains(QChar(u'\0')))
+            file.errors << QStringLiteral("%1:%2: NUL character in the text").arg(name).arg(lineNo);
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
         const QRegularExpressionMatch m = header.match(line.trimmed());
         if (m.hasMatch()) {
             finish();
             current = Question{};
-            current.number = m.captured(1).toInt();
+            bool ok = false;
+            current.number = m.captured(1).toInt(&ok);
+            if (!ok)
+                file.errors << QStringLiteral("%1:%2: question number '%3' is too large")
+                                   .arg(name).arg(lineNo).arg(m.captured(1));
             current.line = lineNo;
             seen.clear();
             inBlock = true;
@@ -90,16 +96,38 @@ QuestionFile parse(const QString& name, const QString& text)
 
 QuestionFile read(const QString& path)
 {
+    QuestionFile file;
+    file.name = path;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        QuestionFile file;
-        file.name = path;
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         file.errors << QStringLiteral("%1: cannot read: %2").arg(path, f.errorString());
         return file;
     }
-    const QByteArray bytes = f.readAll();
-    QuestionFile file = parse(path, QString::fromUtf8(bytes));
-    if (QString::fromUtf8(bytes).toUtf8() != bytes)
+    // At most one byte past the bound: enough to know the source is too large.
+    QByteArray bytes;
+    char chunk[64 * 1024];
+    while (bytes.size() <= maxBytes) {
+        const qint64 got =
+            f.read(chunk, qMin<qint64>(sizeof chunk, maxBytes + 1 - bytes.size()));
+        if (got < 0) {
+            file.errors << QStringLiteral("%1: cannot read: %2").arg(path, f.errorString());
+            return file;
+        }
+        if (got == 0)
+            break;
+        bytes.append(chunk, got);
+    }
+    if (bytes.size() > maxBytes) {
+        file.errors << QStringLiteral("%1: larger than %2 MiB, too large for a question source")
+                           .arg(path)
+                           .arg(maxBytes / (1024 * 1024));
+        return file;
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF"))  // a byte-order mark: some editors write one
+        bytes.remove(0, 3);
+    const QString text = QString::fromUtf8(bytes);
+    file = parse(path, text);
+    if (text.toUtf8() != bytes)
         file.errors.prepend(QStringLiteral("%1: not valid UTF-8").arg(path));
     return file;
 }

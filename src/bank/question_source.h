@@ -29,6 +29,9 @@ namespace QuestionSource {
 // Parses the readable source format: blocks "[N]" then "key: value" lines
 // (topic, question, a, b, c, d, answer, explanation), blank lines between, "#" comments.
 QuestionFile parse(const QString& name, const QString& text);
+// Reads a UTF-8 source (a byte-order mark is skipped) of at most maxBytes: the bound keeps a
+// device without end (/dev/zero) from filling memory.
+constexpr qint64 maxBytes = 16 * 1024 * 1024;
 QuestionFile read(const QString& path);
 
 // Every fault of one file, each naming the file, the question and the fault.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// A data file opened by its administrator (the bank tool) without a program login: whoever may
+// write the file may change its accounts anyway, and a login would lock the administrator out of
+// a file whose accounts are wrong. Like Connection it never creates a file, and it opens only a
+// question bank, so an account never lands in some other database. Throws BankError on failure.
+class AdminConnection {
+public:
+    explicit AdminConnection(const QString& path);
+    ~AdminConnection();
+    AdminConnection(const AdminConnection&) = delete;
+    AdminConnection& operator=(const AdminConnection&) = delete;
+
+    QSqlDatabase database() const;
+
+private:
+    void release();
+
+    QString name_;
+};

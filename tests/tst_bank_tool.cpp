@@ -1,0 +1,340 @@
+// The bank tool as its user runs it: replacing a data file, its numeric options and the accounts.
+#include "bank/bank_error.h"
+#include "bank/bank_file.h"
+#include "bank/connection.h"
+#include "bank_fixtures.h"
+#include "file_checks.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString kEn = QStringLiteral(KVQ_SOURCE_DIR "/data/questions-en.txt");
+const QString kRo = QStringLiteral(KVQ_SOURCE_DIR "/data/questions-ro.txt");
+
+struct Run {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// Runs kvq-bank with `input` on its standard input; `inChild` runs in the child before the tool.
+Run tool(const QStringList& args, const QByteArray& input = {},
+         std::function<void()> inChild = {}, const QString& folder = {})
+{
+    QProcess p;
+    p.setProgram(QStringLiteral(KVQ_BANK_TOOL));
+    p.setArguments(args);
+    if (!folder.isEmpty())
+        p.setWorkingDirectory(folder);
+    if (inChild)
+        p.setChildProcessModifier(inChild);
+    p.start();
+    p.write(input);
+    p.closeWriteChannel();
+    Run r;
+    if (!p.waitForFinished(120 * 1000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.code = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+Run build(const QString& out, const QStringList& more = {})
+{
+    return tool(QStringList{"build", "--en", kEn, "--ro", kRo, "--out", out} + more);
+}
+
+// What the program says to a login on the file: "ok" or the error.
+QString login(const QString& file, const QString& user, const QString& password)
+{
+    Connection c;
+    c.setDatabasePath(file);
+    try {
+        c.open(Credentials{user, password});
+        return QStringLiteral("ok");
+    } catch (const BankError& e) {
+        return e.text();
+    }
+}
+
+Run addAccount(const QString& file, const QString& user, const QString& password)
+{
+    return tool({"add-account", "--db", file, "--user", user}, password.toUtf8() + '\n');
+}
+
+QStringList folderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+const QString kWrongLogin = QStringLiteral("Not a valid account name or password.");
+
+}  // namespace
+
+class TestBankTool : public QObject {
+    Q_OBJECT
+    // A bank with the account alice, made once: hashing a password is slow on purpose.
+    QTemporaryDir withAlice_;
+
+private slots:
+    void initTestCase()
+    {
+        BankFolder folder = BankFolder::withQuestions(fixtureQuestions(3));
+        QCOMPARE(addAccount(folder.dataFile(), "alice", "al1ce").code, 0);
+        QVERIFY(QFile::copy(folder.dataFile(), withAlice_.filePath("KVQ_GMDSS.db")));
+    }
+
+    // A writer killed mid-commit left a hot journal beside the old file; the new file must not
+    // inherit it (SQLite would play the old pages back into it on its first opening).
+    void rebuildBesideALeftoverJournal()
+    {
+        BankFolder folder = BankFolder::withQuestions(fixtureQuestions(30));
+        const QString file = folder.dataFile();
+        {
+            files::LockHolder writer(file, "spill");
+            QVERIFY(writer.locked());
+        }
+        QVERIFY(QFileInfo(file + "-journal").size() > 0);
+
+        const Run r = build(file);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.code, 0);
+        QVERIFY(!QFile::exists(file + "-journal"));
+        QCOMPARE(files::integrity(file), "ok");
+        QCOMPARE(files::questionTables(file), files::questionTables(KVQ_REAL_BANK));
+    }
+
+    // A build or a generate that fails half-way (here: the file may not grow past 64 KiB)
+    // leaves the old file byte for byte, and nothing beside it but the lock file.
+    void failedWriteLeavesTheOldFile_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addRow("build") << QStringList{"build", "--en", kEn, "--ro", kRo};
+        QTest::addRow("generate") << QStringList{"generate", "--count", "5000"};
+    }
+    void failedWriteLeavesTheOldFile()
+    {
+        QFETCH(QStringList, args);
+        BankFolder folder = BankFolder::realBank();
+        const QString file = folder.dataFile();
+        const QByteArray before = files::fileBytes(file);
+        const Run r = tool(args + QStringList{"--out", file}, {}, [] {
+            const rlimit limit{64 * 1024, 64 * 1024};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing
+        });
+        QVERIFY2(r.code == 1 && !r.err.isEmpty(), qPrintable(r.err));
+        QCOMPARE(files::fileBytes(file), before);
+        QCOMPARE(folderEntries(folder.path()), (QStringList{"KVQ_GMDSS.db", "KVQ_GMDSS.db.lock"}));
+    }
+
+    // While a copy of the program (or of the tool) holds the file, the tool waits its bounded
+    // time, then refuses and leaves the file alone.
+    void refusesWhileTheFileIsClaimed()
+    {
+        BankFolder folder = BankFolder::withQuestions(fixtureQuestions(3));
+        const QString file = folder.dataFile();
+        const QByteArray before = files::fileBytes(file);
+        files::LockHolder program(file, "claim");
+        QVERIFY(program.locked());
+        const Run r = build(file);
+        QCOMPARE(r.err,
+                 QStringLiteral("The file '%1' is in use by another copy of the program.\n").arg(file));
+        QCOMPARE(r.code, 1);
+        QCOMPARE(files::fileBytes(file), before);
+
+        program.release();  // gone, however it ended: the next build goes ahead
+        QCOMPARE(build(file).code, 0);
+        QCOMPARE(files::questionTables(file), files::questionTables(KVQ_REAL_BANK));
+    }
+
+    // --out naming a source, however it is named, would destroy that source.
+    void refusesASourceAsOutput_data()
+    {
+        QTest::addColumn<QString>("out");  // in a folder holding en.txt and ro.txt
+        QTest::addRow("the same path") << "<folder>/en.txt";
+        QTest::addRow("a relative path") << "./sub/../ro.txt";
+        QTest::addRow("a link to it") << "<folder>/link.db";
+    }
+    void refusesASourceAsOutput()
+    {
+        QFETCH(QString, out);
+        QTemporaryDir dir;
+        const QString en = dir.filePath("en.txt"), ro = dir.filePath("ro.txt");
+        QVERIFY(QFile::copy(kEn, en) && QFile::copy(kRo, ro));
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        QVERIFY(QFile::link(en, dir.filePath("link.db")));
+        const QByteArray enBytes = files::fileBytes(en), roBytes = files::fileBytes(ro);
+        out.replace("<folder>", dir.path());
+        const Run r = tool({"build", "--en", en, "--ro", ro, "--out", out}, {}, {}, dir.path());
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.startsWith(QStringLiteral("--out '%1' is the question source '").arg(out))
+                     && r.err.endsWith("': write the data file elsewhere.\n"),
+                 qPrintable(r.err));
+        QCOMPARE(files::fileBytes(en), enBytes);
+        QCOMPARE(files::fileBytes(ro), roBytes);
+    }
+
+    // The new file is the old one's successor: its users keep the access they had.
+    void keepsThePermissions()
+    {
+        BankFolder folder = BankFolder::withQuestions(fixtureQuestions(3));
+        const QString file = folder.dataFile();
+        const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        const QFile::Permissions bits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                        | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(file, mode));
+        QCOMPARE(build(file).code, 0);
+        QCOMPARE(QFile::permissions(file) & bits, mode);
+    }
+
+    void numericOptions_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("error");
+        const QStringList validate = {"validate", "--en", kEn, "--ro", kRo};
+        const QStringList generate = {"generate", "--out", "<out>"};
+        QTest::addRow("--expect letters") << validate + QStringList{"--expect", "abc"}
+                                          << "--expect must be a whole number of at least 0, not 'abc'.";
+        QTest::addRow("--expect negative") << validate + QStringList{"--expect", "-1"}
+                                           << "--expect must be a whole number of at least 0, not '-1'.";
+        QTest::addRow("--expect with a tail") << validate + QStringList{"--expect", "121x"}
+                                              << "--expect must be a whole number of at least 0, not '121x'.";
+        QTest::addRow("--count letters") << generate + QStringList{"--count", "abc"}
+                                         << "--count must be a whole number of at least 1, not 'abc'.";
+        QTest::addRow("--count zero") << generate + QStringList{"--count", "0"}
+                                      << "--count must be a whole number of at least 1, not '0'.";
+        QTest::addRow("--count past int") << generate + QStringList{"--count", "99999999999"}
+                                          << "--count must be a whole number of at least 1, not '99999999999'.";
+        QTest::addRow("--count missing") << generate << "generate needs --out and --count N (N > 0)";
+    }
+    void numericOptions()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString out = dir.filePath("out.db");
+        args.replaceInStrings("<out>", out);
+        const Run r = tool(args);
+        QCOMPARE(r.err, error + '\n');
+        QCOMPARE(r.code, 1);
+        QVERIFY(!QFile::exists(out));
+    }
+
+    // Accounts are added, given a new password, listed and removed; each one logs in.
+    void accounts()
+    {
+        BankFolder folder = BankFolder::withQuestions(fixtureQuestions(3));
+        const QString file = folder.dataFile();
+        const QString longest(31, u'p');
+        QCOMPARE(addAccount(file, "bob", "b0b").code, 0);
+        QCOMPARE(addAccount(file, "alice", "al1ce").code, 0);
+        QCOMPARE(addAccount(file, "carol", longest).code, 0);
+        QCOMPARE(tool({"list-accounts", "--db", file}).out, "alice\nbob\ncarol\n");
+        QCOMPARE(login(file, "alice", "al1ce"), "ok");
+        QCOMPARE(login(file, "bob", "b0b"), "ok");
+        QCOMPARE(login(file, "carol", longest), "ok");
+        QCOMPARE(login(file, "bob", "al1ce"), kWrongLogin);
+        QCOMPARE(login(file, "", ""), kWrongLogin);
+
+        // A new password replaces the old one.
+        QCOMPARE(addAccount(file, "bob", "n3w").code, 0);
+        QCOMPARE(login(file, "bob", "b0b"), kWrongLogin);
+        QCOMPARE(login(file, "bob", "n3w"), "ok");
+
+        const Run removed = tool({"remove-account", "--db", file, "--user", "bob"});
+        QCOMPARE(removed.code, 0);
+        QCOMPARE(removed.out, QString());
+        QCOMPARE(login(file, "bob", "n3w"), kWrongLogin);
+        QCOMPARE(tool({"list-accounts", "--db", file}).out, "alice\ncarol\n");
+
+        // Without accounts the file is open to the empty login again, and the tool says so.
+        QCOMPARE(tool({"remove-account", "--db", file, "--user", "carol"}).code, 0);
+        const Run last = tool({"remove-account", "--db", file, "--user", "alice"});
+        QCOMPARE(last.code, 0);
+        QCOMPARE(last.out, "No account is left: the file accepts the empty user name with the "
+                           "empty password.\n");
+        QCOMPARE(tool({"list-accounts", "--db", file}).out, QString());
+        QCOMPARE(login(file, "", ""), "ok");
+    }
+
+    void accountRefusals_data()
+    {
+        QTest::addColumn<QStringList>("args");  // <db> stands for the data file
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("error");
+        const QStringList add = {"add-account", "--db", "<db>"};
+        QTest::addRow("no --user") << add << QByteArray("pw\n")
+                                   << "add-account needs --db FILE and --user NAME";
+        QTest::addRow("no --db") << QStringList{"add-account", "--user", "x"} << QByteArray("pw\n")
+                                 << "add-account needs --db FILE and --user NAME";
+        QTest::addRow("empty user") << add + QStringList{"--user", ""} << QByteArray("pw\n")
+                                    << "The account name is empty.";
+        QTest::addRow("empty password") << add + QStringList{"--user", "x"} << QByteArray("\n")
+                                        << "The password is empty.";
+        QTest::addRow("no input") << add + QStringList{"--user", "x"} << QByteArray()
+                                  << "The password is empty.";
+        QTest::addRow("password of 32")
+            << add + QStringList{"--user", "x"} << QByteArray(32, 'p') + '\n'
+            << "The password is longer than 31 characters, the most the login accepts.";
+        QTest::addRow("endless password")
+            << add + QStringList{"--user", "x"} << QByteArray(1 << 20, 'p')
+            << "The password is longer than 31 characters, the most the login accepts.";
+        QTest::addRow("user of 32")
+            << add + QStringList{"--user", QString(32, u'u')} << QByteArray("pw\n")
+            << "The account name is longer than 31 characters, the most the login accepts.";
+        QTest::addRow("remove unknown")
+            << QStringList{"remove-account", "--db", "<db>", "--user", "zed"} << QByteArray()
+            << "There is no account named 'zed'.";
+        QTest::addRow("remove without --user") << QStringList{"remove-account", "--db", "<db>"}
+                                               << QByteArray()
+                                               << "remove-account needs --db FILE and --user NAME";
+        QTest::addRow("list without --db") << QStringList{"list-accounts"} << QByteArray()
+                                           << "list-accounts needs --db FILE";
+        QTest::addRow("a source, not a database")
+            << QStringList{"add-account", "--db", kEn, "--user", "x"} << QByteArray("pw\n")
+            << QStringLiteral("The file '%1' is not a valid data file: The data file is damaged: "
+                              "file is not a database")
+                   .arg(kEn);
+        QTest::addRow("a database without question tables")
+            << QStringList{"add-account", "--db", "<other>", "--user", "x"} << QByteArray("pw\n")
+            << "The file '<other>' is not a question bank: it has no table KVQ_En.";
+        QTest::addRow("a missing file")
+            << QStringList{"list-accounts", "--db", "<db>.missing"} << QByteArray()
+            << "Could not find file '<db>.missing'.";
+    }
+    void accountRefusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("KVQ_GMDSS.db");
+        QVERIFY(QFile::copy(withAlice_.filePath("KVQ_GMDSS.db"), file));
+        const QString other = folder.filePath("other.db");
+        QVERIFY(files::exec(other, {"CREATE TABLE t (x)"}));
+        const QByteArray before = files::fileBytes(file);
+        const QByteArray sourceBefore = files::fileBytes(kEn);
+
+        args.replaceInStrings("<db>", file).replaceInStrings("<other>", other);
+        error.replace("<db>", file).replace("<other>", other);
+        const Run r = tool(args, input);
+        QCOMPARE(r.err, error + '\n');
+        QCOMPARE(r.code, 1);
+        QCOMPARE(files::fileBytes(file), before);
+        QCOMPARE(files::fileBytes(kEn), sourceBefore);
+        QCOMPARE(queryValue(other, "SELECT count(*) FROM sqlite_master").toInt(), 1);
+        QCOMPARE(tool({"list-accounts", "--db", file}).out, "alice\n");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBankTool)
+#include "tst_bank_tool.moc"
