@@ -1,6 +1,7 @@
 #include "accounts.h"
 
 #include "bank_error.h"
+#include "sql_dialect.h"
 
 #include <QAtomicInteger>
 #include <QCryptographicHash>
@@ -49,7 +50,7 @@ void prepare(QSqlQuery& q, const QString& sql)
 bool hasAccountsTable(const QSqlDatabase& db)
 {
     QSqlQuery q(db);
-    prepare(q, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    prepare(q, SqlDialect::sqlite().tableExists());
     q.addBindValue(Accounts::tableName);
     return firstRow(q);
 }
@@ -141,8 +142,8 @@ void add(const QSqlDatabase& db, const QString& user, const QString& password)
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
 
     QSqlQuery q(db);
-    prepare(q, QStringLiteral("INSERT OR REPLACE INTO KVQ_Accounts (UserName, Salt, Hash, "
-                              "Iterations) VALUES (?, ?, ?, ?)"));
+    prepare(q, SqlDialect::sqlite().upsert(tableName, {QStringLiteral("UserName"), QStringLiteral("Salt"),
+                                                       QStringLiteral("Hash"), QStringLiteral("Iterations")}));
     q.addBindValue(user);
     q.addBindValue(salt);
     q.addBindValue(pbkdf2Sha256(password, salt, kIterations));

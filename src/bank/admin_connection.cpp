@@ -1,6 +1,7 @@
 #include "admin_connection.h"
 
 #include "bank_error.h"
+#include "sql_dialect.h"
 #include "connection.h"
 #include "schema.h"
 
@@ -41,7 +42,7 @@ void open(const QString& name, const QString& path)
     QSqlQuery q(db);
     // SQLite reads the header when the first statement is prepared.
     const bool prepared =
-        q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
+        q.prepare(SqlDialect::sqlite().tableExists());
     q.addBindValue(Schema::englishTable);
     if (!prepared || !q.exec())
         throw BankError(QStringLiteral("The file '%1' is not a valid data file: %2")

@@ -24,26 +24,6 @@ QString sqliteMessage(const QSqlError& error)
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-// SQLite's primary result codes (the low byte of an extended code).
-enum SqliteCode {
-    kBusy = 5,
-    kLocked = 6,
-    kReadOnly = 8,
-    kInterrupt = 9,
-    kIoError = 10,
-    kCorrupt = 11,
-    kFull = 13,
-    kTooBig = 18,
-    kNotADatabase = 26,
-};
-
-int sqliteCode(const QSqlError& error)
-{
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok);
-    return ok ? code & 0xff : -1;
-}
-
 QAtomicInteger<int> busyWait = Connection::busyTimeoutMs;
 QAtomicInteger<int> statementLimit = Connection::statementTimeLimitMs;
 
@@ -74,37 +54,7 @@ void Connection::setStatementTimeLimit(int ms) { statementLimit.storeRelaxed(ms)
 
 QString Connection::describe(const QSqlError& error)
 {
-    const QString words = sqliteMessage(error);
-    QString meaning;
-    switch (sqliteCode(error)) {
-    case kBusy:
-    case kLocked:
-        meaning = QStringLiteral("The data file is in use by another program");
-        break;
-    case kReadOnly:
-        meaning = QStringLiteral("The data file is read-only");
-        break;
-    case kInterrupt:
-        meaning = QStringLiteral("The data file asked for work that did not finish in time");
-        break;
-    case kIoError:
-        meaning = QStringLiteral("The data file could not be read or written");
-        break;
-    case kCorrupt:
-    case kNotADatabase:
-        meaning = QStringLiteral("The data file is damaged");
-        break;
-    case kFull:
-        meaning = QStringLiteral("The disk is full or the data file has reached its size limit");
-        break;
-    case kTooBig:
-        meaning = QStringLiteral("The data file holds a value larger than kvq reads (%1 MB)")
-                      .arg(SqliteGuard::maxValueBytes / (1024 * 1024));
-        break;
-    default:
-        return words;
-    }
-    return QStringLiteral("%1: %2").arg(meaning, words);
+    return SqlDialect::sqlite().describe(error);
 }
 
 void Connection::open()
@@ -213,11 +163,10 @@ void Connection::probe(const QSqlDatabase& db) const
 {
     // SQLite reads the header lazily: make sure this really is a database now.
     QSqlQuery q(db);
-    if (q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+    if (q.exec(dialect().probe()))
         return;
     const QSqlError error = q.lastError();
-    const int code = sqliteCode(error);
-    if (code == kBusy || code == kLocked)
+    if (dialect().isBusy(error))
         throw BankError(QStringLiteral("The file '%1' is in use by another program: %2")
                             .arg(path_, sqliteMessage(error)));
     throw BankError(

@@ -11,23 +11,25 @@ namespace QuestionLookup {
 
 std::optional<QuestionNotes> notes(const QSqlDatabase& db, const QString& table, qint64 number)
 {
+    const SqlDialect& dialect = SqlDialect::sqlite();
     // Which of the two optional columns the table has: a bank made before them still works.
     bool hasTopic = false, hasExplanation = false;
     {
         QSqlQuery columns(db);
-        if (!columns.exec(QStringLiteral("PRAGMA table_info(%1)").arg(SqlDialect::quoted(table))))
+        if (!columns.exec(dialect.columnsOf(table)))
             throw BankError(Connection::describe(columns.lastError()));
         while (columns.next()) {
-            const QString name = columns.value(1).toString();
+            const QString name = columns.value(dialect.columnNameField()).toString();
             hasTopic |= name.compare(QLatin1String("Tema"), Qt::CaseInsensitive) == 0;
             hasExplanation |= name.compare(QLatin1String("Explicatie"), Qt::CaseInsensitive) == 0;
         }
     }
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT %2, %3 FROM %1 WHERE NrIntreb = ? ORDER BY rowid LIMIT 1")
+    q.prepare(QStringLiteral("SELECT %2, %3 FROM %1 WHERE NrIntreb = ? ORDER BY %4 LIMIT 1")
                   .arg(SqlDialect::quoted(table),
                        hasTopic ? QStringLiteral("Tema") : QStringLiteral("NULL"),
-                       hasExplanation ? QStringLiteral("Explicatie") : QStringLiteral("NULL")));
+                       hasExplanation ? QStringLiteral("Explicatie") : QStringLiteral("NULL"),
+                       dialect.keyColumn()));
     q.addBindValue(number);
     if (!q.exec())
         throw BankError(Connection::describe(q.lastError()));

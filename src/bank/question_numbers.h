@@ -1,17 +1,19 @@
 #pragma once
 
+#include "sql_dialect.h"
+
 #include <QVector>
 #include <optional>
 
 class Table;
 
 // The question numbers a question table holds, reachable at random for the draw without
-// reading the whole table: rows are addressed by storage slot (rowid), and a slot may be empty.
+// reading the whole table: rows are addressed by storage slot (key), and a slot may be empty.
 class QuestionNumbers {
 public:
     virtual ~QuestionNumbers() = default;
     // Slots 0..lastSlot() cover every row; nullopt when there is none. Unsigned: the rows may
-    // span all 2^64 rowids.
+    // span all 2^64 keys.
     virtual std::optional<quint64> lastSlot() = 0;
     // The integer question number stored in that slot, if a row with one is there.
     virtual std::optional<qint64> numberInSlot(quint64 slot) = 0;
@@ -28,6 +30,8 @@ public:
     QVector<qint64> distinctNumbers() override;
 
 private:
+    QuestionNumberStatements statements() const;
+
     Table& table_;
-    qint64 firstRowid_ = 0;
+    qint64 firstKey_ = 0;
 };

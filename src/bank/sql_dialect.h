@@ -3,6 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+class QSqlError;
+
+// The statements the draw runs over a question table: the span of its keys, the question number
+// stored under one key (integer numbers only), and every distinct integer number.
+struct QuestionNumberStatements {
+    QString keyRange, numberAtKey, distinctNumbers;
+};
+
 // The statements a table cursor runs over one table, walking its rows by key.
 struct CursorStatements {
     QString first, last, next, prior;  // the key of the first/last row, or the next/prior one
@@ -37,4 +45,17 @@ public:
     // has none (counts are then never kept).
     virtual QString changeCounter() const = 0;
     virtual int columnNameField() const = 0;
+    // The column rows are walked and addressed by.
+    virtual QString keyColumn() const = 0;
+    virtual QuestionNumberStatements questionNumberStatements(const QString& table) const = 0;
+    // One row when a table of the bound name exists.
+    virtual QString tableExists() const = 0;
+    // Reads the schema, so a file that is no database fails here and not at its first use.
+    virtual QString probe() const = 0;
+    // Inserts a row, or replaces the row with the same key column.
+    virtual QString upsert(const QString& table, const QStringList& columns) const = 0;
+    // Whether the error says that another program holds the data.
+    virtual bool isBusy(const QSqlError& error) const = 0;
+    // An error as the user reads it: what it means for the data, then the engine's words.
+    virtual QString describe(const QSqlError& error) const = 0;
 };

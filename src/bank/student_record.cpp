@@ -2,6 +2,7 @@
 
 #include "bank_error.h"
 #include "connection.h"
+#include "sql_dialect.h"
 
 #include <QCryptographicHash>
 #include <QSqlError>
@@ -237,14 +238,15 @@ void ensure(QSqlDatabase db)
     };
     for (const QString& sql : statements)
         run(db, sql);
-    QSqlQuery columns = run(db, QStringLiteral("PRAGMA table_info(KVQ_Test)"));
+    const SqlDialect& dialect = SqlDialect::sqlite();
+    QSqlQuery columns = run(db, dialect.columnsOf(QStringLiteral("KVQ_Test")));
     // Only a scratch table laid out as the windows need it (fourteen columns) gets the attempt
     // column after them; a damaged one is left as it is, to be reported when opened.
     int scratchColumns = 0;
     bool hasAttemptColumn = false;
     while (columns.next()) {
         ++scratchColumns;
-        hasAttemptColumn |= columns.value(1).toString().compare(attemptColumn, Qt::CaseInsensitive) == 0;
+        hasAttemptColumn |= columns.value(dialect.columnNameField()).toString().compare(attemptColumn, Qt::CaseInsensitive) == 0;
     }
     if (scratchColumns >= 14 && !hasAttemptColumn)
         run(db, QStringLiteral("ALTER TABLE KVQ_Test ADD COLUMN TAttempt INTEGER"));

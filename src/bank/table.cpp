@@ -62,12 +62,12 @@ void Table::execOrFail(QSqlQuery& query) const
     }
 }
 
-bool Table::fetchRowid(QSqlQuery& query, qint64& rowid)
+bool Table::fetchKey(QSqlQuery& query, qint64& key)
 {
     execOrFail(query);
     const bool found = query.next();
     if (found)
-        rowid = query.value(0).toLongLong();
+        key = query.value(0).toLongLong();
     query.finish();  // release the read lock at once
     return found;
 }
@@ -112,9 +112,9 @@ void Table::open()
 
     state_ = State::Browse;
     try {
-        qint64 rowid = 0;
-        hasRow_ = fetchRowid(*qFirst_, rowid);
-        rowid_ = rowid;
+        qint64 key = 0;
+        hasRow_ = fetchKey(*qFirst_, key);
+        key_ = key;
         bof_ = true;
         eof_ = !hasRow_;
         loadCurrentRow();
@@ -156,7 +156,7 @@ void Table::loadCurrentRow()
     if (!hasRow_)
         return;
     QSqlQuery& q = *qRow_;
-    q.bindValue(0, rowid_);
+    q.bindValue(0, key_);
     execOrFail(q);
     if (q.next()) {
         for (int i = 0; i < columns_.size(); ++i)
@@ -165,10 +165,10 @@ void Table::loadCurrentRow()
     q.finish();
 }
 
-void Table::moveTo(qint64 rowid)
+void Table::moveTo(qint64 key)
 {
     hasRow_ = true;
-    rowid_ = rowid;
+    key_ = key;
     loadCurrentRow();
 }
 
@@ -199,9 +199,9 @@ void Table::first()
 {
     requireOpen();
     finishPending();
-    qint64 rowid = 0;
-    if (fetchRowid(*qFirst_, rowid)) {
-        moveTo(rowid);
+    qint64 key = 0;
+    if (fetchKey(*qFirst_, key)) {
+        moveTo(key);
         bof_ = true, eof_ = false;
     } else {
         hasRow_ = false;
@@ -215,9 +215,9 @@ void Table::last()
 {
     requireOpen();
     finishPending();
-    qint64 rowid = 0;
-    if (fetchRowid(*qLast_, rowid)) {
-        moveTo(rowid);
+    qint64 key = 0;
+    if (fetchKey(*qLast_, key)) {
+        moveTo(key);
         bof_ = false, eof_ = true;
     } else {
         hasRow_ = false;
@@ -231,11 +231,11 @@ void Table::next()
 {
     requireOpen();
     finishPending();
-    qint64 rowid = 0;
+    qint64 key = 0;
     if (hasRow_) {
-        qNext_->bindValue(0, rowid_);
-        if (fetchRowid(*qNext_, rowid)) {
-            moveTo(rowid);
+        qNext_->bindValue(0, key_);
+        if (fetchKey(*qNext_, key)) {
+            moveTo(key);
             bof_ = eof_ = false;
             emit rowChanged();
             return;
@@ -249,11 +249,11 @@ void Table::prior()
 {
     requireOpen();
     finishPending();
-    qint64 rowid = 0;
+    qint64 key = 0;
     if (hasRow_) {
-        qPrior_->bindValue(0, rowid_);
-        if (fetchRowid(*qPrior_, rowid)) {
-            moveTo(rowid);
+        qPrior_->bindValue(0, key_);
+        if (fetchKey(*qPrior_, key)) {
+            moveTo(key);
             bof_ = eof_ = false;
             emit rowChanged();
             return;
@@ -324,7 +324,7 @@ void Table::post()
             QSqlQuery& q = *qUpdate_;
             for (int i = 0; i < pending_.size(); ++i)
                 q.bindValue(i, pending_[i]);
-            q.bindValue(static_cast<int>(pending_.size()), rowid_);
+            q.bindValue(static_cast<int>(pending_.size()), key_);
             execOrFail(q);
             q.finish();
         }
@@ -371,21 +371,21 @@ void Table::remove()
         dropPending();
     if (!hasRow_)
         fail(kEmpty);
-    const qint64 gone = rowid_;
+    const qint64 gone = key_;
     qDelete_->bindValue(0, gone);
     execOrFail(*qDelete_);
     qDelete_->finish();
     connection_.noteWrite();
 
-    qint64 rowid = 0;
+    qint64 key = 0;
     qNext_->bindValue(0, gone);
-    if (fetchRowid(*qNext_, rowid)) {
-        moveTo(rowid);
+    if (fetchKey(*qNext_, key)) {
+        moveTo(key);
         bof_ = eof_ = false;
     } else {
         qPrior_->bindValue(0, gone);
-        if (fetchRowid(*qPrior_, rowid)) {
-            moveTo(rowid);
+        if (fetchKey(*qPrior_, key)) {
+            moveTo(key);
             bof_ = eof_ = false;
         } else {
             hasRow_ = false;
@@ -456,19 +456,19 @@ bool Table::locate(const QString& column, qint64 value)
 
     // Only a row that is not there is "not found": a missing column or a failed query is an
     // error the student is told about.
-    const QString key = columns_[field(column).index()];
-    std::shared_ptr<QSqlQuery> q = qLocate_.value(key);
+    const QString name = columns_[field(column).index()];
+    std::shared_ptr<QSqlQuery> q = qLocate_.value(name);
     if (!q) {
         q = std::make_shared<QSqlQuery>(connection_.database());
-        if (!q->prepare(statements_.locate.arg(SqlDialect::quoted(key))))
+        if (!q->prepare(statements_.locate.arg(SqlDialect::quoted(name))))
             fail(Connection::describe(q->lastError()));
-        qLocate_.insert(key, q);
+        qLocate_.insert(name, q);
     }
     q->bindValue(0, value);
-    qint64 rowid = 0;
-    if (!fetchRowid(*q, rowid))
+    qint64 key = 0;
+    if (!fetchKey(*q, key))
         return false;
-    moveTo(rowid);
+    moveTo(key);
     bof_ = eof_ = false;
     emit rowChanged();
     return true;

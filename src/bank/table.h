@@ -99,9 +99,9 @@ private:
     void requireOpen() const;
     void finishPending();
     void dropPending();
-    void moveTo(qint64 rowid);
+    void moveTo(qint64 key);
     void loadCurrentRow();
-    bool fetchRowid(QSqlQuery& query, qint64& rowid);
+    bool fetchKey(QSqlQuery& query, qint64& key);
     void execOrFail(QSqlQuery& query) const;
     QSqlQuery& prepared(std::unique_ptr<QSqlQuery>& slot, const QString& sql);
     int columnIndex(const QString& name) const;
@@ -115,7 +115,7 @@ private:
     QStringList columns_;
     CursorStatements statements_;
     bool hasRow_ = false;
-    qint64 rowid_ = 0;
+    qint64 key_ = 0;
     bool bof_ = true;
     bool eof_ = true;
     QVector<QVariant> row_;
