@@ -15,6 +15,8 @@
 //
 // An error box ends the program at once with "error: <text>" on its output and exit code 3.
 #include "app/kvq_windows.h"
+#include "bank/question_bank.h"
+#include "bank/student_record.h"
 #include "widgets/db_memo.h"
 #include "learning/learning_window.h"
 #include "selftest/selftest_window.h"
@@ -66,7 +68,7 @@ public:
             const unsigned choice = rng_() % 5;  // 4: no letter selected
             if (choice < 4)
                 click(test, letters[choice]);
-            click(test, "bitbtnUrmat");
+            confirm(test);
         }
         if (rng_() % 2) {
             click(test, "BitBtnVerificareTestare");
@@ -81,6 +83,21 @@ public:
     }
 
 private:
+    // "Confirm", then "confirmed <attempt> <question>" once it returned for an answer that goes
+    // into the record (a row of an open attempt): the test then finds it in the record.
+    void confirm(SelfTestWindow* test)
+    {
+        Table& scratch = windows_.bank().tbTest_KVQ;
+        const bool recorded = !scratch.eof() && scratch.fieldNames().contains("TAttempt", Qt::CaseInsensitive);
+        const qint64 attempt = recorded ? scratch.field("TAttempt").text().toLongLong() : 0;
+        const QString number = recorded ? scratch.field("TNrIntreb").text() : QString();
+        const Connection& connection = windows_.bank().Con_KVQ;
+        const auto state = StudentRecord(connection.database(), connection.userName()).attempt(attempt);
+        click(test, "bitbtnUrmat");
+        if (attempt > 0 && state && state->state == Attempt::State::Open)
+            say(QStringLiteral("confirmed %1 %2").arg(attempt).arg(number));
+    }
+
     void learn(LearningWindow* window)
     {
         const char* arrows[4] = {"BitBtnPrimaFis", "BitbtnInainte", "BitBtnInapoi",

@@ -150,7 +150,7 @@ void TestKill::killedAtRandomMoments()
     QCOMPARE(before.scratchRows, 0);
     QVERIFY(!before.english.startsWith("unreadable") && !before.romanian.startsWith("unreadable"));
 
-    int kills = 0, rowsSeen = 0, killsWithRows = 0;
+    int kills = 0, rowsSeen = 0, killsWithRows = 0, answersChecked = 0;
     QElapsedTimer total;
     total.start();
     for (int i = 0; i < seeds.size(); ++i) {
@@ -180,9 +180,24 @@ void TestKill::killedAtRandomMoments()
         }
         QVERIFY2(output.contains("under way\n"),
                  qPrintable(where + ": the child stopped before it was under way:\n" + output));
-        QThread::msleep(static_cast<unsigned long>(delayMs));
-
-        output += child.readAll();
+        // Every third kill waits for a first confirmed answer, so that kills land inside tests
+        // on a busy machine too. The output is read while the child runs: what it said before
+        // the kill is all there.
+        if (rng() % 3 == 0) {
+            QElapsedTimer waiting;
+            waiting.start();
+            while (!output.contains("confirmed ") && child.state() == QProcess::Running
+                   && waiting.elapsed() < 10000) {
+                child.waitForReadyRead(100);
+                output += child.readAll();
+            }
+        }
+        QElapsedTimer running;
+        running.start();
+        while (running.elapsed() < delayMs && child.state() == QProcess::Running) {
+            child.waitForReadyRead(qMax<qint64>(1, delayMs - running.elapsed()));
+            output += child.readAll();
+        }
         const bool stillRunning = child.state() == QProcess::Running;
         child.kill();  // SIGKILL
         QVERIFY2(child.waitForFinished(10000), qPrintable(where + ": the child would not die"));
@@ -199,11 +214,35 @@ void TestKill::killedAtRandomMoments()
         QVERIFY2(after.romanian == before.romanian, qPrintable(where + ": KVQ_Ro changed"));
         QVERIFY2(after.brokenRows.isEmpty(),
                  qPrintable(where + ": scratch rows not whole: " + after.brokenRows.join(", ")));
+        // Every answer confirmed before the kill is in the student's record, and every attempt
+        // counts exactly the answers it holds (an answer and its count are stored together).
+        int confirmed = 0;
+        for (const QByteArray& line : output.split('\n')) {
+            if (!line.startsWith("confirmed "))
+                continue;
+            const QList<QByteArray> parts = line.split(' ');
+            ++confirmed;
+            const int stored = queryValue(folder.dataFile(),
+                                          QStringLiteral("SELECT count(*) FROM KVQ_Answers WHERE "
+                                                         "AttemptId = %1 AND QuestionNumber = %2")
+                                              .arg(parts.value(1).toLongLong())
+                                              .arg(parts.value(2).toLongLong()))
+                                   .toInt();
+            QVERIFY2(stored > 0, qPrintable(where + ": a confirmed answer is not in the record: " + line));
+        }
+        answersChecked += confirmed;
+        QCOMPARE(queryValue(folder.dataFile(),
+                            "SELECT count(*) FROM KVQ_Attempts t WHERE RightCount + WrongCount <> "
+                            "(SELECT count(*) FROM KVQ_Answers a WHERE a.AttemptId = t.Id)")
+                     .toInt(),
+                 0);
         rowsSeen += after.scratchRows;
         killsWithRows += after.scratchRows > 0;
     }
-    qInfo("%d kills survived in %lld ms; %d of them left scratch rows (%d rows checked)", kills,
-          static_cast<long long>(total.elapsed()), killsWithRows, rowsSeen);
+    qInfo("%d kills survived in %lld ms; %d of them left scratch rows (%d rows checked); "
+          "%d confirmed answers found in the record", kills,
+          static_cast<long long>(total.elapsed()), killsWithRows, rowsSeen, answersChecked);
+    QVERIFY2(answersChecked > 0, "no answer was confirmed before a kill");
     // The kills must land inside tests, not only before the first one.
     if (seeds.size() >= 20)
         QVERIFY2(killsWithRows >= seeds.size() / 4,
