@@ -1,5 +1,7 @@
 // The self-test through its real windows: start, answering, review, leaving.
 #include "app/kvq_windows.h"
+#include "bank/accounts.h"
+#include "bank/admin_connection.h"
 #include "selftest/selftest_state.h"
 #include "selftest/selftest_window.h"
 #include "shell/main_window.h"
@@ -44,7 +46,8 @@ bool panelsVisible(QWidget* w)
 
 // A program started over a data file, with its boxes answered by script.
 struct Program {
-    explicit Program(BankFolder f) : folder(std::move(f)), windows(folder.path())
+    explicit Program(BankFolder f, std::optional<Credentials> login = std::nullopt)
+        : folder(std::move(f)), loginQueued(queue(dialogs, login)), windows(folder.path())
     {
         windows.setQuitAction([this] { ++quits; });
         for (SelfTestWindow* w : {en(), ro()})
@@ -55,8 +58,16 @@ struct Program {
     Table& test() const { return windows.frmMain()->bank().tbTest_KVQ; }
     QString file() const { return folder.dataFile(); }
 
+    static bool queue(ScriptedDialogs& dialogs, const std::optional<Credentials>& login)
+    {
+        if (login)
+            dialogs.queueLogin(*login);
+        return true;
+    }
+
     ScriptedDialogs dialogs;
     BankFolder folder;
+    bool loginQueued;
     KvqWindows windows;
     int quits = 0;
 };
@@ -212,6 +223,64 @@ private slots:
         QCOMPARE(questions[0], firstEnglish);
         QCOMPARE(controlText(p.ro(), "dbMIntreb"), firstEnglish);  // one cursor, on the oldest row
         QCOMPARE(queryValue(p.file(), "SELECT count(*) FROM KVQ_Test t JOIN KVQ_Ro r ON r.Intreb = t.TIntreb").toInt(), 30);
+    }
+
+    // The student's record: a finished test, one left early, answers from both windows each in
+    // their own attempt, the explanation of each graded and reviewed question, and two users on
+    // one file apart.
+    void studentRecord()
+    {
+        BankFolder folder = BankFolder::realBank();
+        {
+            Program p(folder);
+            SelfTestWindow* en = p.en();
+            click(en, "btnStart");
+            for (int i = 0; i < 30; ++i) {
+                const QString number = p.test().field("TNrIntreb").text();
+                answer(p, en, i % 3 ? "right" : (i % 2 ? "wrong" : ""));
+                QVERIFY(controlText(en, "memoExplicatie").startsWith("Întrebarea " + number + ": "));
+            }
+            const QString explanation = controlText(en, "memoExplicatie");
+            QVERIFY(!explanation.contains("nu are o explicație"));
+            click(en, "BitBtnVerificareTestare");  // the review shows row 1's explanation
+            QVERIFY(controlText(en, "memoExplicatie").startsWith(
+                "Întrebarea " + scratch(p.file(), "TNrIntreb")[0] + ": "));
+            click(en, "Inapoi");
+
+            click(en, "btnStart");                                  // English, left early
+            answer(p, en, "right");
+            click(p.ro(), "btnStart");                              // Romanian behind it
+            answer(p, p.ro(), "wrong");                             // an English row, from the Romanian window
+            click(en, "Inapoi");
+        }
+        const auto attempts = [&](const QString& what) {
+            return queryValue(folder.dataFile(), "SELECT group_concat(v, ';') FROM (SELECT " + what
+                                                     + " AS v FROM KVQ_Attempts ORDER BY Id)")
+                .toString();
+        };
+        QCOMPARE(attempts("Language || ',' || Kind || ',' || State || ',' || RightCount || ',' || WrongCount"),
+                 "en,selftest,finished,20,10;en,selftest,left,1,1;ro,selftest,left,0,0");
+        QCOMPARE(attempts("UserName"), ";;");
+        QCOMPARE(queryValue(folder.dataFile(), "SELECT count(*) FROM KVQ_Answers WHERE AttemptId = 1").toInt(), 30);
+        // Unanswered ("?") is stored as no letter; the topic and the hash come from the question.
+        QCOMPARE(queryValue(folder.dataFile(), "SELECT count(*) FROM KVQ_Answers WHERE AttemptId = 1 AND Given IS NULL").toInt(), 5);
+        QCOMPARE(queryValue(folder.dataFile(), "SELECT count(*) FROM KVQ_Answers a JOIN KVQ_En e ON e.NrIntreb = a.QuestionNumber "
+                                               "WHERE a.Topic = e.Tema AND length(a.QuestionHash) = 64").toInt(), 32);
+        QCOMPARE(scratchRows(folder.dataFile()), 0);
+
+        // Another user on the same file starts a record of their own; closing theirs leaves
+        // the first user's record as it is.
+        {
+            AdminConnection admin(folder.dataFile());
+            Accounts::add(admin.database(), "ion", "parola");
+        }
+        {
+            Program p(folder, Credentials{"ion", "parola"});
+            click(p.en(), "btnStart");
+            answer(p, p.en(), "right");
+            click(p.en(), "Inapoi");
+        }
+        QCOMPARE(attempts("UserName || ',' || State"), ",finished;,left;,left;ion,left");
     }
 
     void review()
