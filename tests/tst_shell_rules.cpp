@@ -1,12 +1,32 @@
-// The application title rule and the closing-dot rule of the error box.
+// The application title rule, the closing-dot rule of the error box, and the faces of the text.
 #include "app/app_title.h"
 #include "app/error_handler.h"
+#include "widgets/text_style.h"
+
+#include <QFontInfo>
 
 #include <QtTest>
 
 class TestShellRules : public QObject {
     Q_OBJECT
 private slots:
+    // The three Windows faces the windows are designed in are drawn in the metric-compatible
+    // faces Debian has, found by name, not by a fallback search.
+    void designedFacesAreInstalled_data()
+    {
+        QTest::addColumn<QString>("designed");
+        QTest::addColumn<QString>("installed");
+        QTest::addRow("Tahoma") << TextStyle::tahoma << "Liberation Sans";
+        QTest::addRow("Times New Roman") << TextStyle::times << "Liberation Serif";
+        QTest::addRow("MS Sans Serif") << TextStyle::sansSerif << "Liberation Sans";
+    }
+    void designedFacesAreInstalled()
+    {
+        QFETCH(QString, designed);
+        QFETCH(QString, installed);
+        QCOMPARE(QFontInfo(TextStyle::font(designed, 21, TextStyle::Bold)).family(), installed);
+    }
+
     void title_data()
     {
         QTest::addColumn<QString>("path");

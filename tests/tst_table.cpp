@@ -132,7 +132,9 @@ private slots:
         t->next();
         t->next();
         const qint64 key = t->field(0).text().toLongLong();
+        const quint64 writes = connection_->writeGeneration();
         t->removeUpTo(key);
+        QCOMPARE(connection_->writeGeneration(), writes + 1);  // one statement, not one a row
         QCOMPARE(t->recordCount(), 2);
         QCOMPARE(t->field(1).text(), "4");
         QVERIFY(t->bof() && !t->eof());
