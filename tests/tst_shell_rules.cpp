@@ -70,5 +70,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestShellRules)
+QTEST_MAIN(TestShellRules)
 #include "tst_shell_rules.moc"
