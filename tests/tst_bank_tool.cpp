@@ -333,6 +333,36 @@ private slots:
         QCOMPARE(login(file, "alice", "al1ce"), "ok");
     }
 
+    // build --keep-record (the build's own data file): a file with a record only takes the new
+    // questions; any other is built anew.
+    void buildKeepingTheRecord_data()
+    {
+        QTest::addColumn<int>("tests");  // -1: no file
+        QTest::addColumn<bool>("kept");
+        QTest::addRow("a record") << 2 << true;
+        QTest::addRow("scratch rows only") << 0 << false;
+        QTest::addRow("no file") << -1 << false;
+    }
+    void buildKeepingTheRecord()
+    {
+        QFETCH(int, tests);
+        QFETCH(bool, kept);
+        QTemporaryDir folder;
+        const QString file = tests < 0 ? folder.filePath("KVQ_GMDSS.db") : smallBank(folder, false);
+        if (tests >= 0)
+            addRecord(file, tests);
+        const QStringList before = keptTables(file);
+
+        const Run r = build(file, {"--keep-record"});
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.code, 0);
+        QCOMPARE(files::questionTables(file), files::questionTables(KVQ_REAL_BANK));
+        if (kept)
+            QCOMPARE(keptTables(file), before);
+        else
+            QCOMPARE(scratchRows(file), 0);
+    }
+
     // A refused or failed update leaves the file byte for byte; a failure inside the transaction
     // (a name the new tables need is taken) leaves no journal behind either.
     void updateRefusals_data()

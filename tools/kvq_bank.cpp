@@ -1,7 +1,7 @@
 // kvq-bank: makes and checks the question bank's data file and keeps its accounts.
 //
 //   kvq-bank validate --en FILE --ro FILE [--expect N]
-//   kvq-bank build --en FILE --ro FILE --out DB [--expect N] [--force]
+//   kvq-bank build --en FILE --ro FILE --out DB [--expect N] [--force | --keep-record]
 //   kvq-bank update-questions --en FILE --ro FILE --db DB [--expect N]
 //   kvq-bank generate --out DB --count N           (synthetic bank, for measurements)
 //   kvq-bank add-account --db DB --user NAME       (password read from standard input)
@@ -41,6 +41,9 @@ int main(int argc, char* argv[])
         {QStringLiteral("user"), QStringLiteral("Account name."), QStringLiteral("name")},
         {QStringLiteral("force"),
          QStringLiteral("build: replace a file that holds a record or accounts, losing them.")},
+        {QStringLiteral("keep-record"),
+         QStringLiteral("build: a file that holds a record or accounts only takes the new "
+                        "questions (as update-questions).")},
     });
     parser.process(app);
     const QString command = parser.positionalArguments().value(0);

@@ -3,6 +3,8 @@
 
 #include "bank/bank_error.h"
 #include "bank/bank_file.h"
+#include "bank/bank_holdings.h"
+#include "bank/bank_update.h"
 #include "bank/question_source.h"
 #include "bank/safe_replace.h"
 
@@ -43,8 +45,11 @@ int validateOrBuild(const QCommandLineParser& parser, bool build)
     const QString roPath = parser.value(QStringLiteral("ro"));
     const QString out = parser.value(QStringLiteral("out"));
     const bool force = parser.isSet(QStringLiteral("force"));
+    const bool keepRecord = parser.isSet(QStringLiteral("keep-record"));
     if (build && out.isEmpty())
         return fail({QStringLiteral("build needs --out")});
+    if (force && keepRecord)
+        return fail({QStringLiteral("build takes --force or --keep-record, not both")});
     if (build)
         refuseSourceAsOutput(out, {enPath, roPath});
 
@@ -53,6 +58,12 @@ int validateOrBuild(const QCommandLineParser& parser, bool build)
         return fail(sources.faults);
     if (!build)
         return 0;
+    // A file with a record or accounts only takes the new questions; any other is built anew
+    // (and refuses still, should a record appear meanwhile).
+    if (keepRecord && BankHoldings::of(out).any()) {
+        BankUpdate::replaceQuestions(sources.en.questions, sources.ro.questions, out);
+        return 0;
+    }
     SafeReplace::replace(out, [&](const QString& newFile) {
         if (!force)
             refuseToLoseHoldings(out);  // under the lock: no copy of the program records meanwhile
