@@ -1,7 +1,10 @@
-// The bank tool as its user runs it: replacing a data file, its numeric options and the accounts.
+// The bank tool as its user runs it: replacing a data file, updating its questions, its numeric
+// options and the accounts.
 #include "bank/bank_error.h"
 #include "bank/bank_file.h"
+#include "bank/bank_version.h"
 #include "bank/connection.h"
+#include "bank/student_record.h"
 #include "bank_fixtures.h"
 #include "file_checks.h"
 
@@ -9,6 +12,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -76,12 +80,77 @@ QStringList folderEntries(const QString& folder)
 
 const QString kWrongLogin = QStringLiteral("Not a valid account name or password.");
 
+// Gives the file a record as the program keeps one: `tests` finished tests of one answer each,
+// and a scratch row (of the last test, when there is one).
+void addRecord(const QString& file, int tests)
+{
+    const QString name = QStringLiteral("kvq-record-fixture");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        RecordSchema::ensure(db);
+        StudentRecord record(db, QStringLiteral("alice"));
+        const QDateTime now = QDateTime::fromString("2024-05-01T10:00:00Z", Qt::ISODate);
+        QVariant last;
+        for (int i = 0; i < tests; ++i) {
+            const qint64 id = record.openAttempt("en", "selftest", 1, now.addSecs(60 * i));
+            record.recordAnswer({id, 1, StudentRecord::questionHash("Question 1"), "test", "a",
+                                 "a", true, 2.5, now.addSecs(60 * i + 3)});
+            record.closeAttempt(id, now.addSecs(60 * i + 5));
+            last = id;
+        }
+        QSqlQuery q(db);
+        QVERIFY(q.prepare("INSERT INTO KVQ_Test (TNrIntreb, TIntreb, TVar1, TVar2, TVar3, TVar4, "
+                          "TPoza1, TR1, TR2, TR3, TR4, TRb, TRd, TAttempt) VALUES ('1', "
+                          "'Question 1', 'a', 'b', 'c', 'd', '', 'd', 'n', 'n', 'n', 'a', 'a', ?)"));
+        q.addBindValue(last);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// What an update must keep: the record, the accounts and the scratch rows, value for value.
+QStringList keptTables(const QString& file)
+{
+    QStringList out;
+    for (const char* table : {"KVQ_Attempts", "KVQ_Answers", "KVQ_Accounts", "KVQ_Test"})
+        out << files::dump(file, table);
+    return out;
+}
+
+// The question tables' and their indexes' definitions.
+QString questionSchema(const QString& file)
+{
+    return queryValue(file, "SELECT group_concat(type || ' ' || name || ': ' || sql, '\n') FROM "
+                            "(SELECT * FROM sqlite_master WHERE tbl_name IN ('KVQ_En', 'KVQ_Ro') "
+                            "ORDER BY name)")
+        .toString();
+}
+
+Run updateQuestions(const QString& file, const QStringList& more = {})
+{
+    return tool(QStringList{"update-questions", "--en", kEn, "--ro", kRo, "--db", file} + more);
+}
+
 }  // namespace
 
 class TestBankTool : public QObject {
     Q_OBJECT
     // A bank with the account alice, made once: hashing a password is slow on purpose.
     QTemporaryDir withAlice_;
+
+    // A copy of the three-question bank, with the account alice or without accounts.
+    QString smallBank(const QTemporaryDir& folder, bool withAccount)
+    {
+        const QString file = folder.filePath("KVQ_GMDSS.db");
+        if (withAccount)
+            QFile::copy(withAlice_.filePath("KVQ_GMDSS.db"), file);
+        else
+            BankFile::build(fixtureQuestions(3), fixtureQuestions(3), file);
+        return file;
+    }
 
 private slots:
     void initTestCase()
@@ -194,6 +263,167 @@ private slots:
         QVERIFY(QFile::setPermissions(file, mode));
         QCOMPARE(build(file).code, 0);
         QCOMPARE(QFile::permissions(file) & bits, mode);
+    }
+
+    // A build would lose the record and the accounts: it refuses, saying what the file holds,
+    // unless forced. Record tables without a test in them hold nothing to lose.
+    void buildRefusesToLoseARecord_data()
+    {
+        QTest::addColumn<int>("tests");
+        QTest::addColumn<bool>("account");
+        QTest::addColumn<QString>("holds");  // empty: the build goes ahead
+        QTest::addRow("empty record tables") << 0 << false << "";
+        QTest::addRow("one recorded test") << 1 << false << "1 recorded test";
+        QTest::addRow("recorded tests") << 12 << false << "12 recorded tests";
+        QTest::addRow("an account") << 0 << true << "1 account";
+        QTest::addRow("both") << 12 << true << "12 recorded tests and 1 account";
+    }
+    void buildRefusesToLoseARecord()
+    {
+        QFETCH(int, tests);
+        QFETCH(bool, account);
+        QFETCH(QString, holds);
+        QTemporaryDir folder;
+        const QString file = smallBank(folder, account);
+        addRecord(file, tests);
+        const QByteArray before = files::fileBytes(file);
+
+        const Run r = build(file);
+        if (holds.isEmpty()) {
+            QCOMPARE(r.err, QString());
+            QCOMPARE(r.code, 0);
+            QCOMPARE(files::questionTables(file), files::questionTables(KVQ_REAL_BANK));
+            return;
+        }
+        QCOMPARE(r.err, QStringLiteral("The file '%1' holds %2: use update-questions to replace "
+                                       "only its questions, or --force to replace it whole.\n")
+                            .arg(file, holds));
+        QCOMPARE(r.code, 1);
+        QCOMPARE(files::fileBytes(file), before);
+
+        const Run forced = build(file, {"--force"});
+        QCOMPARE(forced.err, QString());
+        QCOMPARE(forced.code, 0);
+        QCOMPARE(files::questionTables(file), files::questionTables(KVQ_REAL_BANK));
+        QCOMPARE(queryValue(file, "SELECT count(*) FROM sqlite_master WHERE name IN "
+                                  "('KVQ_Attempts', 'KVQ_Answers', 'KVQ_Accounts')").toInt(), 0);
+    }
+
+    // New questions go into a file in use by students: the record, the accounts and the scratch
+    // rows stay value for value, the question tables become those of a new build, and the file
+    // says which bank it holds.
+    void updateKeepsTheRecord()
+    {
+        QTemporaryDir folder;
+        const QString file = smallBank(folder, true);
+        addRecord(file, 2);
+        QVERIFY(files::exec(file, {"PRAGMA user_version = 0"}));  // a file from before versions
+        const QStringList kept = keptTables(file);
+        QVERIFY(files::questionTables(file) != files::questionTables(KVQ_REAL_BANK));
+
+        const Run r = updateQuestions(file);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.code, 0);
+        QCOMPARE(keptTables(file), kept);
+        QCOMPARE(files::questionTables(file), files::questionTables(KVQ_REAL_BANK));
+        QCOMPARE(questionSchema(file), questionSchema(KVQ_REAL_BANK));
+        QCOMPARE(queryValue(file, "PRAGMA user_version").toInt(), BankVersion::current);
+        QCOMPARE(queryValue(KVQ_REAL_BANK, "PRAGMA user_version").toInt(), BankVersion::current);
+        QCOMPARE(files::integrity(file), "ok");
+        QCOMPARE(login(file, "alice", "al1ce"), "ok");
+    }
+
+    // build --keep-record (the build's own data file): a file with a record only takes the new
+    // questions; any other is built anew.
+    void buildKeepingTheRecord_data()
+    {
+        QTest::addColumn<int>("tests");  // -1: no file
+        QTest::addColumn<bool>("kept");
+        QTest::addRow("a record") << 2 << true;
+        QTest::addRow("scratch rows only") << 0 << false;
+        QTest::addRow("no file") << -1 << false;
+    }
+    void buildKeepingTheRecord()
+    {
+        QFETCH(int, tests);
+        QFETCH(bool, kept);
+        QTemporaryDir folder;
+        const QString file = tests < 0 ? folder.filePath("KVQ_GMDSS.db") : smallBank(folder, false);
+        if (tests >= 0)
+            addRecord(file, tests);
+        const QStringList before = keptTables(file);
+
+        const Run r = build(file, {"--keep-record"});
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.code, 0);
+        QCOMPARE(files::questionTables(file), files::questionTables(KVQ_REAL_BANK));
+        if (kept)
+            QCOMPARE(keptTables(file), before);
+        else
+            QCOMPARE(scratchRows(file), 0);
+    }
+
+    // A refused or failed update leaves the file byte for byte; a failure inside the transaction
+    // (a name the new tables need is taken) leaves no journal behind either.
+    void updateRefusals_data()
+    {
+        QTest::addColumn<QStringList>("args");  // <db>: a bank with a record and an account
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("error");     // empty: what validate says of the sources
+        const QStringList update = {"update-questions", "--en", kEn, "--ro", kRo};
+        QTest::addRow("no --db") << update << "" << "update-questions needs --db FILE";
+        QTest::addRow("a missing file") << update + QStringList{"--db", "<db>.missing"} << ""
+                                        << "Could not find file '<db>.missing'.";
+        QTest::addRow("not a question bank")
+            << update + QStringList{"--db", "<other>"} << ""
+            << "The file '<other>' is not a question bank: it has no table KVQ_En.";
+        QTest::addRow("a source, not a database")
+            << update + QStringList{"--db", kRo} << ""
+            << QStringLiteral("The file '%1' is not a valid data file: The data file is damaged: "
+                              "file is not a database")
+                   .arg(kRo);
+        QTest::addRow("invalid sources")
+            << update + QStringList{"--db", "<db>", "--expect", "5"} << "" << "";
+        QTest::addRow("held by the program") << update + QStringList{"--db", "<db>"} << "claim"
+                                             << "The file '<db>' is in use by another copy of the program.";
+        QTest::addRow("a name the tables need is taken")
+            << update + QStringList{"--db", "<db>"} << "taken"
+            << "index KVQ_Ro_NrIntreb already exists";
+    }
+    void updateRefusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, setup);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        const QString file = smallBank(folder, true);
+        addRecord(file, 1);
+        const QString other = folder.filePath("other.db");
+        QVERIFY(files::exec(other, {"CREATE TABLE t (x)"}));
+        if (setup == "taken")
+            QVERIFY(files::exec(file, {"DROP INDEX KVQ_Ro_NrIntreb",
+                                       "CREATE INDEX KVQ_Ro_NrIntreb ON KVQ_Test (TIntreb)"}));
+        std::optional<files::LockHolder> program;
+        if (setup == "claim") {
+            program.emplace(file, "claim");
+            QVERIFY(program->locked());
+        }
+        const QByteArray before = files::fileBytes(file);
+        const QByteArray otherBefore = files::fileBytes(other);
+        const QByteArray sourceBefore = files::fileBytes(kRo);
+        args.replaceInStrings("<db>", file).replaceInStrings("<other>", other);
+        error.replace("<db>", file).replace("<other>", other);
+        if (error.isEmpty())
+            error = tool(QStringList{"validate", "--en", kEn, "--ro", kRo, "--expect", "5"}).err.trimmed();
+        QVERIFY(!error.isEmpty());
+
+        const Run r = tool(args);
+        QCOMPARE(r.err, error + '\n');
+        QCOMPARE(r.code, 1);
+        QCOMPARE(files::fileBytes(file), before);
+        QCOMPARE(files::fileBytes(other), otherBefore);
+        QCOMPARE(files::fileBytes(kRo), sourceBefore);
+        QVERIFY(!QFile::exists(file + "-journal"));
     }
 
     void numericOptions_data()

@@ -1,6 +1,8 @@
 #pragma once
 // The commands of kvq-bank. Each returns the exit code; BankError is told by main().
 
+#include "bank/question_source.h"
+
 #include <QCommandLineParser>
 #include <QString>
 
@@ -11,7 +13,20 @@ int fail(const QStringList& errors);
 // the option and what was given.
 int wholeNumber(const QCommandLineParser& parser, const QString& option, int minimum);
 
+// The question sources named by --en and --ro, read, with every fault validate reports (the
+// topics source joins them when given).
+struct Sources {
+    QuestionFile en;
+    QuestionFile ro;
+    QStringList faults;
+};
+Sources readSources(const QCommandLineParser& parser, int expected);
+
+// Refuses (BankError) to replace a data file whose record or accounts would be lost with it.
+void refuseToLoseHoldings(const QString& path);
+
 int validateOrBuild(const QCommandLineParser& parser, bool build);
+int updateQuestions(const QCommandLineParser& parser);
 int generate(const QCommandLineParser& parser);
 
 int addAccount(const QCommandLineParser& parser);

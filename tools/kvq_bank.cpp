@@ -1,7 +1,8 @@
 // kvq-bank: makes and checks the question bank's data file and keeps its accounts.
 //
 //   kvq-bank validate --en FILE --ro FILE [--expect N]
-//   kvq-bank build --en FILE --ro FILE --out DB [--expect N]
+//   kvq-bank build --en FILE --ro FILE --out DB [--expect N] [--force | --keep-record]
+//   kvq-bank update-questions --en FILE --ro FILE --db DB [--expect N]
 //   kvq-bank generate --out DB --count N           (synthetic bank, for measurements)
 //   kvq-bank add-account --db DB --user NAME       (password read from standard input)
 //   kvq-bank remove-account --db DB --user NAME
@@ -27,7 +28,8 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QStringLiteral("validate, build, generate, add-account, remove-account or list-accounts"));
+        QStringLiteral("validate, build, update-questions, generate, add-account, remove-account "
+                       "or list-accounts"));
     parser.addOptions({
         {QStringLiteral("en"), QStringLiteral("English question source."), QStringLiteral("file")},
         {QStringLiteral("ro"), QStringLiteral("Romanian question source."), QStringLiteral("file")},
@@ -37,6 +39,11 @@ int main(int argc, char* argv[])
          QStringLiteral("n"), QString::number(kBankSize)},
         {QStringLiteral("count"), QStringLiteral("Synthetic questions per language."), QStringLiteral("n")},
         {QStringLiteral("user"), QStringLiteral("Account name."), QStringLiteral("name")},
+        {QStringLiteral("force"),
+         QStringLiteral("build: replace a file that holds a record or accounts, losing them.")},
+        {QStringLiteral("keep-record"),
+         QStringLiteral("build: a file that holds a record or accounts only takes the new "
+                        "questions (as update-questions).")},
     });
     parser.process(app);
     const QString command = parser.positionalArguments().value(0);
@@ -44,6 +51,8 @@ int main(int argc, char* argv[])
     try {
         if (command == u"validate" || command == u"build")
             return validateOrBuild(parser, command == u"build");
+        if (command == u"update-questions")
+            return updateQuestions(parser);
         if (command == u"generate")
             return generate(parser);
         if (command == u"add-account")

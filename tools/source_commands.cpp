@@ -3,6 +3,8 @@
 
 #include "bank/bank_error.h"
 #include "bank/bank_file.h"
+#include "bank/bank_holdings.h"
+#include "bank/bank_update.h"
 #include "bank/question_source.h"
 #include "bank/safe_replace.h"
 
@@ -26,28 +28,47 @@ void refuseSourceAsOutput(const QString& out, const QStringList& sources)
 
 }  // namespace
 
+Sources readSources(const QCommandLineParser& parser, int expected)
+{
+    Sources s;
+    s.en = QuestionSource::read(parser.value(QStringLiteral("en")));
+    s.ro = QuestionSource::read(parser.value(QStringLiteral("ro")));
+    s.faults = QuestionSource::validate(s.en, expected, false)
+               + QuestionSource::validate(s.ro, expected, true) + QuestionSource::compare(s.en, s.ro);
+    return s;
+}
+
 int validateOrBuild(const QCommandLineParser& parser, bool build)
 {
     const int expected = wholeNumber(parser, QStringLiteral("expect"), 0);
     const QString enPath = parser.value(QStringLiteral("en"));
     const QString roPath = parser.value(QStringLiteral("ro"));
     const QString out = parser.value(QStringLiteral("out"));
+    const bool force = parser.isSet(QStringLiteral("force"));
+    const bool keepRecord = parser.isSet(QStringLiteral("keep-record"));
     if (build && out.isEmpty())
         return fail({QStringLiteral("build needs --out")});
+    if (force && keepRecord)
+        return fail({QStringLiteral("build takes --force or --keep-record, not both")});
     if (build)
         refuseSourceAsOutput(out, {enPath, roPath});
 
-    const QuestionFile en = QuestionSource::read(enPath);
-    const QuestionFile ro = QuestionSource::read(roPath);
-    const QStringList errors = QuestionSource::validate(en, expected, false)
-                               + QuestionSource::validate(ro, expected, true)
-                               + QuestionSource::compare(en, ro);
-    if (!errors.isEmpty())
-        return fail(errors);
-    if (build)
-        SafeReplace::replace(out, [&](const QString& newFile) {
-            BankFile::build(en.questions, ro.questions, newFile);
-        });
+    const Sources sources = readSources(parser, expected);
+    if (!sources.faults.isEmpty())
+        return fail(sources.faults);
+    if (!build)
+        return 0;
+    // A file with a record or accounts only takes the new questions; any other is built anew
+    // (and refuses still, should a record appear meanwhile).
+    if (keepRecord && BankHoldings::of(out).any()) {
+        BankUpdate::replaceQuestions(sources.en.questions, sources.ro.questions, out);
+        return 0;
+    }
+    SafeReplace::replace(out, [&](const QString& newFile) {
+        if (!force)
+            refuseToLoseHoldings(out);  // under the lock: no copy of the program records meanwhile
+        BankFile::build(sources.en.questions, sources.ro.questions, newFile);
+    });
     return 0;
 }
 

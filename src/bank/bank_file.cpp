@@ -1,6 +1,7 @@
 #include "bank_file.h"
 
 #include "bank_error.h"
+#include "bank_version.h"
 #include "connection.h"
 #include "schema.h"
 #include "table.h"
@@ -25,6 +26,7 @@ void fill(const QString& path, const std::function<void(Table& en, Table& ro)>& 
     ro.open();
     db.transaction();
     writer(en, ro);
+    BankVersion::stamp(db);
     if (!db.commit())
         throw BankError(QStringLiteral("Could not store the questions in '%1'").arg(path));
 

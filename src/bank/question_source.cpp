@@ -230,20 +230,25 @@ void write(Table& table, const QVector<Question>& questions)
 
 QStringList checkStored(Table& table)
 {
+    return checkStored(table.connection().database(), table.tableName());
+}
+
+QStringList checkStored(const QSqlDatabase& db, const QString& tableName)
+{
     // One query over the whole table: a read-back row by row would double the time it takes to
     // write a large bank.
-    QSqlQuery q(table.connection().database());
+    QSqlQuery q(db);
     if (!q.exec(QStringLiteral(
             "SELECT NrIntreb, Rb, R1, R2, R3, R4 FROM %1 WHERE "
             "R1 IS NOT (CASE Rb WHEN 'a' THEN 'd' ELSE 'n' END) OR "
             "R2 IS NOT (CASE Rb WHEN 'b' THEN 'd' ELSE 'n' END) OR "
             "R3 IS NOT (CASE Rb WHEN 'c' THEN 'd' ELSE 'n' END) OR "
-            "R4 IS NOT (CASE Rb WHEN 'd' THEN 'd' ELSE 'n' END)").arg(Schema::quoted(table.tableName()))))
-        return {QStringLiteral("%1: %2").arg(table.tableName(), q.lastError().text())};
+            "R4 IS NOT (CASE Rb WHEN 'd' THEN 'd' ELSE 'n' END)").arg(Schema::quoted(tableName))))
+        return {QStringLiteral("%1: %2").arg(tableName, q.lastError().text())};
     QStringList errors;
     while (q.next())
         errors << QStringLiteral("%1: question %2: R1-R4 are '%3' but Rb is '%4'")
-                      .arg(table.tableName(), q.value(0).toString(),
+                      .arg(tableName, q.value(0).toString(),
                            QStringList{q.value(2).toString(), q.value(3).toString(),
                                        q.value(4).toString(), q.value(5).toString()}
                                .join(u','),

@@ -5,6 +5,7 @@
 #include <QVector>
 #include <array>
 
+class QSqlDatabase;
 class Table;
 
 // One question as its readable source file holds it.
@@ -48,5 +49,7 @@ void write(Table& table, const QVector<Question>& questions);
 
 // Faults in a stored question table: R1-R4 must agree with Rb.
 QStringList checkStored(Table& table);
+// The same for the table of that name on a connection.
+QStringList checkStored(const QSqlDatabase& db, const QString& tableName);
 
 }  // namespace QuestionSource

@@ -49,6 +49,16 @@ QString quoted(const QString& identifier)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
+QStringList questionStatements()
+{
+    return {
+        questionTable(englishTable),
+        questionTable(romanianTable),
+        QStringLiteral("CREATE INDEX KVQ_En_NrIntreb ON KVQ_En (NrIntreb)"),
+        QStringLiteral("CREATE INDEX KVQ_Ro_NrIntreb ON KVQ_Ro (NrIntreb)"),
+    };
+}
+
 void createFile(const QString& path)
 {
     QFile::remove(path);
@@ -58,13 +68,7 @@ void createFile(const QString& path)
         db.setDatabaseName(path);
         if (!db.open())
             throw BankError(db.lastError().text());
-        const QStringList statements = {
-            questionTable(englishTable),
-            questionTable(romanianTable),
-            QString::fromLatin1(kTestTable),
-            QStringLiteral("CREATE INDEX KVQ_En_NrIntreb ON KVQ_En (NrIntreb)"),
-            QStringLiteral("CREATE INDEX KVQ_Ro_NrIntreb ON KVQ_Ro (NrIntreb)"),
-        };
+        const QStringList statements = questionStatements() << QString::fromLatin1(kTestTable);
         for (const QString& sql : statements) {
             QSqlQuery q(db);
             if (!q.exec(sql))

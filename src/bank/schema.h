@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Table;
 
@@ -15,6 +16,10 @@ inline const QString fileName = QStringLiteral("KVQ_GMDSS.db");
 // A table or column name as SQL text, quoted: names come from the program or the file, and a
 // quote inside one stays part of the name.
 QString quoted(const QString& identifier);
+
+// The question tables and their indexes, as CREATE statements: a new file starts with them, and an
+// update makes them anew in place. The topics table belongs here too.
+QStringList questionStatements();
 
 // Creates a new data file with the empty tables (replacing any file at that path).
 // Throws BankError on failure.

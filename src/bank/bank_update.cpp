@@ -1,0 +1,119 @@
+#include "bank_update.h"
+
+#include "admin_connection.h"
+#include "bank_error.h"
+#include "bank_file.h"
+#include "bank_version.h"
+#include "connection.h"
+#include "file_lock.h"
+#include "schema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+// The tables an update replaces; their indexes go and come with them. The topics table joins
+// this list (and Schema::questionStatements) when the sources carry topics.
+QStringList replacedTables() { return {Schema::englishTable, Schema::romanianTable}; }
+
+void run(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        throw BankError(Connection::describe(q.lastError()));
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw BankError(Connection::describe(q.lastError()));
+}
+
+// The freshly built questions, reachable from the data file's connection as "fresh" until this
+// goes out of scope.
+class Attached {
+public:
+    Attached(QSqlDatabase db, const QString& file) : db_(std::move(db))
+    {
+        run(db_, QStringLiteral("ATTACH DATABASE ? AS fresh"), {file});
+    }
+    ~Attached()
+    {
+        QSqlQuery q(db_);
+        q.exec(QStringLiteral("DETACH DATABASE fresh"));
+    }
+    Attached(const Attached&) = delete;
+    Attached& operator=(const Attached&) = delete;
+
+private:
+    QSqlDatabase db_;
+};
+
+// Rolled back unless committed.
+class Changes {
+public:
+    explicit Changes(QSqlDatabase db) : db_(std::move(db))
+    {
+        if (!db_.transaction())
+            throw BankError(Connection::describe(db_.lastError()));
+    }
+    ~Changes()
+    {
+        if (open_)
+            db_.rollback();
+    }
+    Changes(const Changes&) = delete;
+    Changes& operator=(const Changes&) = delete;
+    void commit()
+    {
+        if (!db_.commit())
+            throw BankError(Connection::describe(db_.lastError()));
+        open_ = false;
+    }
+
+private:
+    QSqlDatabase db_;
+    bool open_ = true;
+};
+
+}  // namespace
+
+namespace BankUpdate {
+
+void replaceQuestions(const QVector<Question>& english, const QVector<Question>& romanian,
+                      const QString& path)
+{
+    AdminConnection connection(path);  // a question bank that is there, or a clear error
+    FileLock lock(FileLock::pathFor(path));
+    if (lock.acquire(Connection::busyTimeout()) == FileLock::Outcome::Busy)
+        throw BankError(
+            QStringLiteral("The file '%1' is in use by another copy of the program.").arg(path));
+
+    // The questions are stored and checked exactly as a build stores them, in a file of their
+    // own; the data file then takes them over in one transaction.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw BankError(QStringLiteral("Could not make a temporary folder: %1").arg(scratch.errorString()));
+    const QString fresh = scratch.filePath(Schema::fileName);
+    BankFile::build(english, romanian, fresh);
+
+    const QSqlDatabase db = connection.database();
+    Attached attached(db, fresh);
+    Changes changes(db);
+    const QStringList tables = replacedTables();
+    for (const QString& table : tables)
+        run(db, QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(Schema::quoted(table)));
+    for (const QString& statement : Schema::questionStatements())
+        run(db, statement);
+    for (const QString& table : tables)
+        run(db, QStringLiteral("INSERT INTO main.%1 SELECT * FROM fresh.%1 ORDER BY rowid")
+                    .arg(Schema::quoted(table)));
+    const QStringList faults = QuestionSource::checkStored(db, Schema::englishTable)
+                               + QuestionSource::checkStored(db, Schema::romanianTable);
+    if (!faults.isEmpty())
+        throw BankError(faults.join(u'\n'));
+    BankVersion::stamp(db);
+    changes.commit();
+}
+
+}  // namespace BankUpdate
