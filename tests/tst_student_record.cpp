@@ -101,6 +101,19 @@ private slots:
         QCOMPARE(queryValue(folder_.dataFile(), "SELECT count(*) FROM KVQ_Answers").toInt(), 0);
     }
 
+    // A file without accounts logs in with no user name at all (a null string): its record is
+    // the shared one under "", written and read alike.
+    void noUserNameIsTheSharedRecord()
+    {
+        StudentRecord none(connection_->database(), QString());
+        const qint64 a = none.openAttempt("en", "selftest", 30, kStart);
+        none.recordAnswer(answer(a, 1, "dsc", true));
+        StudentRecord shared(connection_->database(), QStringLiteral(""));
+        QCOMPARE(shared.attempts().size(), 1);
+        QCOMPARE(none.attempts().size(), 1);
+        QCOMPARE(queryValue(folder_.dataFile(), "SELECT count(*) FROM KVQ_Attempts WHERE UserName = ''").toInt(), 1);
+    }
+
     void topicSharesWeakestFirstOverTheLastAnswers()
     {
         StudentRecord record(connection_->database(), "");

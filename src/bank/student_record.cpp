@@ -69,7 +69,12 @@ Attempt attemptFrom(const QSqlQuery& q)
 
 }  // namespace
 
-StudentRecord::StudentRecord(QSqlDatabase db, QString user) : db_(std::move(db)), user_(std::move(user)) {}
+// A login without a user name gives a null string, which would bind as SQL NULL: the shared
+// record is the empty name.
+StudentRecord::StudentRecord(QSqlDatabase db, QString user)
+    : db_(std::move(db)), user_(user.isNull() ? QStringLiteral("") : std::move(user))
+{
+}
 
 QString StudentRecord::stateName(Attempt::State state)
 {
