@@ -79,6 +79,11 @@ private slots:
         QCOMPARE(all[2].startedUtc, kStart);
         QCOMPARE(record.answers(first).size(), 2);
         QCOMPARE(record.answers(first)[1].given, "b");
+        QCOMPARE(record.attemptCount(), 3);
+        const QVector<FinishedScore> scores = record.finishedScores();  // the finished one only
+        QCOMPARE(scores.size(), 1);
+        QCOMPARE(scores[0].startedUtc, kStart);
+        QCOMPARE(scores[0].percent, 50.0);
     }
 
     // Nothing of one user's record is seen or changed through another's.
@@ -89,6 +94,7 @@ private slots:
         const qint64 a = ana.openAttempt("en", "selftest", 30, kStart);
         ana.recordAnswer(answer(a, 1, "dsc", true));
         QVERIFY(ion.attempts().isEmpty());
+        QCOMPARE(ion.attemptCount(), 0);
         QVERIFY(ion.answers(a).isEmpty());
         QVERIFY(!ion.attempt(a));
         QVERIFY_THROWS_EXCEPTION(BankError, ion.recordAnswer(answer(a, 2, "dsc", true)));
