@@ -10,6 +10,7 @@
 #include "widgets/artwork.h"
 
 #include <QAbstractBarSeries>
+#include <QAccessible>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -166,12 +167,18 @@ private slots:
                  qPrintable(readiness));
         QVERIFY2(readiness.endsWith(": dsc, navtex, sart."), qPrintable(readiness));
 
-        // Each chart says what it shows, to the eye and to a screen reader.
+        // Each chart says what it shows, to the eye and to a screen reader; the readiness
+        // sentence is heard as it is shown.
         for (const auto& [chart, text] : {std::pair{"chartScoruri", "lblScoruri"}, std::pair{"chartTeme", "lblTeme"}}) {
-            auto* view = findNamed<QChartView>(s.window.get(), chart);
-            QCOMPARE(view->accessibleDescription(), controlText(s.window.get(), text));
-            QVERIFY(!view->accessibleName().isEmpty());
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(findNamed(s.window.get(), chart));
+            QVERIFY(heard);
+            QCOMPARE(heard->text(QAccessible::Description), controlText(s.window.get(), text));
+            QVERIFY(heard->text(QAccessible::Name).startsWith("Graficul"));
         }
+        QAccessibleInterface* readinessHeard =
+            QAccessible::queryAccessibleInterface(findNamed(s.window.get(), "lblPregatire"));
+        QVERIFY(readinessHeard);
+        QCOMPARE(readinessHeard->text(QAccessible::Name), readiness);
         const QString scoreText = controlText(s.window.get(), "lblScoruri");
         QVERIFY2(scoreText.startsWith("3 teste terminate") && scoreText.contains("Ultimul: 75 %; cel mai slab: 50 %; cel mai bun: 75 %")
                      && scoreText.contains("pragul de promovare de 75 % (linia întreruptă): 2."),

@@ -104,8 +104,9 @@ void ProgressWindow::buildUi()
     lblPregatire_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblPregatire_->setMargin(6);
     lblPregatire_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Reached by Tab and heard as shown: no accessible name of its own, which would be heard
+    // in place of the sentence.
     lblPregatire_->setFocusPolicy(Qt::TabFocus);
-    lblPregatire_->setAccessibleName(tr("Pregătirea pentru examen"));
 
     lblIstoric_ = textLabel(this, "lblIstoric", 14, TextStyle::Bold);
     history_ = new HistoryModel(this);
