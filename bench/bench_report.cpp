@@ -2,10 +2,11 @@
 // ratio and the goal. `make bench` runs it; see README.md for the method.
 //
 //   bench_report --data DIR --bank-tool PATH [--rounds N] [--runs N] [--moves N]
-//                [--sizes 121,10000,1000000] [--out FILE] [--no-cursor]
+//                [--sizes 121,10000,1000000] [--out FILE] [--no-cursor] [--progress-rounds N]
 //
 // DIR caches the data files, one folder per size (DIR/<size>/KVQ_GMDSS.db, and baseline.db, the
-// C API's copy); a missing one is made with `PATH generate`. The benchmark programs are looked
+// C API's copy); a missing one is made with `PATH generate`; DIR/progress holds the record the
+// progress window is timed over (bench_progress). The benchmark programs are looked
 // for beside this one. Progress goes to standard error, the table to standard output (and to
 // FILE). Exits 1 when a program fails or a check inside one fails, never because of a figure.
 #include "bench_clock.h"
@@ -267,6 +268,119 @@ QString renderTable(const std::vector<Row>& rows, const std::vector<int>& sizes)
     return out;
 }
 
+// ---- the progress window ----------------------------------------------------------------------
+
+// A person notices a pause past about a tenth of a second: the first opening's goal.
+constexpr double kNoticeableMs = 100;
+
+struct ProgressFigures {
+    std::map<QString, std::vector<double>> record, empty;  // per key, one value a run
+    QString counts;                                         // what the record's window showed
+};
+
+// bench_progress --prepare, then first openings over the record and over none, alternating.
+bool runProgress(const QString& program, const QString& dataDir, int rounds, ProgressFigures* out,
+                 QStringList* failures)
+{
+    progress(QStringLiteral("progress window: the record of 10,000 attempts, then %1 first "
+                            "openings over it and over an empty record, alternating")
+                 .arg(rounds));
+    const Run prepared =
+        runProgram(program, {QStringLiteral("--prepare"), QStringLiteral("--data"), dataDir}, 3600 * 1000);
+    if (!prepared.ok) {
+        *failures << prepared.error;
+        progress(prepared.error);
+        return false;
+    }
+    for (int round = 0; round <= rounds; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            const bool withRecord = (k + round) % 2 == 0;
+            const QString folder = dataDir + (withRecord ? QStringLiteral("/progress")
+                                                         : QStringLiteral("/progress-empty"));
+            const Run r = runProgram(program, {QStringLiteral("--open"), folder}, 120 * 1000);
+            const Figures f = parseFigures(r.out);
+            if (!r.ok || !f.contains(QStringLiteral("open_us"))) {
+                *failures << (r.ok ? QStringLiteral("no figures from bench_progress") : r.error);
+                progress(failures->back());
+                return false;
+            }
+            if (withRecord)
+                out->counts = QStringLiteral("%1 attempts, %2 finished; the table %3 rows, the "
+                                             "chart %4 points, %5 topics")
+                                  .arg(f.value(QStringLiteral("attempts")), f.value(QStringLiteral("finished")),
+                                       f.value(QStringLiteral("table_rows")), f.value(QStringLiteral("points")),
+                                       f.value(QStringLiteral("topics")));
+            if (round == 0)
+                continue;  // the first round warms the file cache
+            for (auto it = f.cbegin(); it != f.cend(); ++it)
+                if (it.key().endsWith(QLatin1String("_us")))
+                    (withRecord ? out->record : out->empty)[it.key()].push_back(it.value().toDouble() / 1000);
+        }
+    }
+    return true;
+}
+
+QString renderProgress(const ProgressFigures& f)
+{
+    const auto med = [](const std::map<QString, std::vector<double>>& m, const char* key) {
+        const auto it = m.find(QString::fromLatin1(key));
+        return it == m.end() ? kNone : median(it->second);
+    };
+    struct Line {
+        const char* key;
+        const char* figure;
+        bool goal;
+    };
+    const Line lines[] = {
+        {"open_us", "first opening: chosen to painted", true},
+        {"open_cpu_us", "  its CPU time", false},
+        {"create_us", "  the window made", false},
+        {"show_us", "  shown: record read, table and charts filled", false},
+        {"paint_us", "  first paint of the table and both charts", false},
+        {"read_us", "record's queries alone (warm cache)", false},
+    };
+    QStringList header = {QStringLiteral("figure"), QStringLiteral("unit"), QStringLiteral("10k record"),
+                          QStringLiteral("empty record"), QStringLiteral("ratio"), QStringLiteral("goal"),
+                          QStringLiteral("met")};
+    std::vector<QStringList> cells = {header};
+    for (const Line& l : lines) {
+        const double full = med(f.record, l.key), empty = med(f.empty, l.key);
+        QStringList c = {QString::fromUtf8(l.figure), QStringLiteral("ms"), number(full), number(empty),
+                         empty > 0 ? QString::number(full / empty, 'f', 2) : QStringLiteral("-")};
+        if (l.goal)
+            c << QStringLiteral("≤ %1 ms").arg(kNoticeableMs)
+              << (std::isnan(full) ? QStringLiteral("-")
+                  : full <= kNoticeableMs ? QStringLiteral("yes") : QStringLiteral("**NO**"));
+        else
+            c << QStringLiteral("-") << QStringLiteral("-");
+        cells.push_back(c);
+    }
+    std::vector<int> width(header.size(), 0);
+    for (const QStringList& c : cells)
+        for (int i = 0; i < c.size(); ++i)
+            width[i] = std::max<int>(width[i], c[i].size());
+    QString out;
+    for (size_t row = 0; row < cells.size(); ++row) {
+        QString line = QStringLiteral("|");
+        for (int i = 0; i < cells[row].size(); ++i) {
+            const bool right = i >= 2 && i <= 4;
+            line += u' ' + (right ? cells[row][i].rightJustified(width[i]) : cells[row][i].leftJustified(width[i]))
+                    + QStringLiteral(" |");
+        }
+        out += line + u'\n';
+        if (row == 0) {
+            QString rule = QStringLiteral("|");
+            for (int i = 0; i < header.size(); ++i) {
+                const bool right = i >= 2 && i <= 4;
+                rule += u' ' + QString(width[i] - (right ? 1 : 0), u'-') + (right ? QStringLiteral(":") : QString())
+                        + QStringLiteral(" |");
+            }
+            out += rule + u'\n';
+        }
+    }
+    return out;
+}
+
 QString cpuModel()
 {
     QFile f(QStringLiteral("/proc/cpuinfo"));
@@ -295,7 +409,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
 
     QString dataDir, tool, outFile;
-    int rounds = 41, runs = 15, moves = 600;
+    int rounds = 41, runs = 15, moves = 600, progressRounds = 11;
     bool cursor = true;
     std::vector<int> sizes = {121, 10000, 1000000};
     const QStringList args = app.arguments();
@@ -316,6 +430,8 @@ int main(int argc, char* argv[])
             moves = std::max(1, args[++i].toInt());
         else if (a == QLatin1String("--no-cursor"))
             cursor = false;
+        else if (a == QLatin1String("--progress-rounds") && more)
+            progressRounds = std::max(1, args[++i].toInt());
         else if (a == QLatin1String("--sizes") && more) {
             sizes.clear();
             for (const QString& s : args[++i].split(u',', Qt::SkipEmptyParts))
@@ -331,7 +447,8 @@ int main(int argc, char* argv[])
     if (dataDir.isEmpty() || tool.isEmpty() || sizes.empty()) {
         std::fprintf(stderr,
                      "usage: bench_report --data DIR --bank-tool PATH [--rounds N] [--runs N] "
-                     "[--moves N] [--sizes 121,10000,1000000] [--out FILE] [--no-cursor]\n");
+                     "[--moves N] [--sizes 121,10000,1000000] [--out FILE] [--no-cursor] "
+                     "[--progress-rounds N]\n");
         return 2;
     }
     dataDir = QDir(dataDir).absolutePath();
@@ -475,6 +592,15 @@ int main(int argc, char* argv[])
             "bench_cursor was not built (Google Benchmark missing): its rows are left out"));
     }
 
+    // ---- the progress window, over a record kept beside the 121 bank ----
+    ProgressFigures progressFigures;
+    bool progressRan = false;
+    if (std::find(sizes.begin(), sizes.end(), 121) == sizes.end())
+        progress(QStringLiteral("the progress window is timed over the 121 bank: add 121 to --sizes"));
+    else
+        progressRan = runProgress(program("bench_progress"), dataDir, progressRounds, &progressFigures,
+                                  &failures);
+
     // ---- the table ----
     const int small = sizes.front();
     const int large = sizes.back();
@@ -614,6 +740,11 @@ int main(int argc, char* argv[])
       << ", synchronous=" << any.value(QStringLiteral("synchronous"), QStringLiteral("?"))
       << " on both sides\n\n"
       << renderTable(rows, sizes);
+    if (progressRan)
+        t << "\nprogress window (\"Studiu > Progres\"), first opening in a fresh process: medians of "
+          << progressRounds << " runs each, alternating; the record: " << progressFigures.counts
+          << "\n\n"
+          << renderProgress(progressFigures);
     for (const QString& f : failures)
         t << "FAILED: " << f << '\n';
     t << QStringLiteral("whole run: %1 s\n")

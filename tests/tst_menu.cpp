@@ -4,6 +4,7 @@
 #include "selftest/selftest_window.h"
 #include "bank/table.h"
 #include "learning/learning_window.h"
+#include "progress/progress_window.h"
 #include "shell/main_window.h"
 #include "shell/menu_window.h"
 #include "test_support.h"
@@ -75,7 +76,7 @@ private slots:
                     shape << " " + sub->text();
         }
         QCOMPARE(shape, (QStringList{"Terminat", "Engleza", " Invatare", " Testare", "Romana",
-                                     " Invatare", " Testrae"}));
+                                     " Invatare", " Testrae", "Studiu", " Progres"}));
         QVERIFY(dialogs.boxes.isEmpty());
     }
 
@@ -156,6 +157,33 @@ private slots:
             QVERIFY(!start->isEnabled());
             QCOMPARE(windowsNamed(c.window->objectName()), 1);
         }
+    }
+
+    // "Studiu > Progres" makes its window on first use only, then brings the same one up.
+    void progresMakesItsWindowOnFirstUse()
+    {
+        ScriptedDialogs dialogs;
+        BankFolder folder = BankFolder::realBank();
+        KvqWindows windows(folder.path());
+        findNamed<QPushButton>(windows.frmMain(), "BitBtn1")->click();
+        QVERIFY(!windows.frmProgres());
+        QCOMPARE(windowsNamed("frmProgres"), 0);
+        QAction* a = action(windows.frmKVQ_Alege(), "Progres1");
+        QVERIFY(a);
+        QCOMPARE(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_5));
+
+        a->trigger();
+        ProgressWindow* w = windows.frmProgres();
+        QVERIFY(w && w->isVisible() && w->isMaximized());
+        QCOMPARE(w->parentWidget(), windows.frmMain());
+        a->trigger();
+        QCOMPARE(windows.frmProgres(), w);
+        findNamed<QPushButton>(w, "Inapoi")->click();
+        QVERIFY(!w->isVisible());
+        a->trigger();
+        QVERIFY(w->isVisible());
+        QCOMPARE(windowsNamed("frmProgres"), 1);
+        QVERIFY(dialogs.boxes.isEmpty());
     }
 
     // "Terminat" ends the program once its handler is done, and touches nothing in the bank.

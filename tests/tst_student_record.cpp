@@ -86,6 +86,11 @@ private slots:
         QCOMPARE(all[3].startedUtc, kStart);
         QCOMPARE(record.answers(first).size(), 2);
         QCOMPARE(record.answers(first)[1].given, "b");
+        QCOMPARE(record.attemptCount(), 3);
+        const QVector<FinishedScore> scores = record.finishedScores();  // the finished one only
+        QCOMPARE(scores.size(), 1);
+        QCOMPARE(scores[0].startedUtc, kStart);
+        QCOMPARE(scores[0].percent, 50.0);
     }
 
     // Nothing of one user's record is seen or changed through another's.
@@ -96,6 +101,7 @@ private slots:
         const qint64 a = ana.openAttempt("en", "selftest", 30, kStart);
         ana.recordAnswer(answer(a, 1, "dsc", true));
         QVERIFY(ion.attempts().isEmpty());
+        QCOMPARE(ion.attemptCount(), 0);
         QVERIFY(ion.answers(a).isEmpty());
         QVERIFY(!ion.attempt(a));
         QVERIFY_THROWS_EXCEPTION(BankError, ion.recordAnswer(answer(a, 2, "dsc", true)));
@@ -106,6 +112,19 @@ private slots:
         ana.erase();
         QVERIFY(ana.attempts().isEmpty());
         QCOMPARE(queryValue(folder_.dataFile(), "SELECT count(*) FROM KVQ_Answers").toInt(), 0);
+    }
+
+    // A file without accounts logs in with no user name at all (a null string): its record is
+    // the shared one under "", written and read alike.
+    void noUserNameIsTheSharedRecord()
+    {
+        StudentRecord none(connection_->database(), QString());
+        const qint64 a = none.openAttempt("en", "selftest", 30, kStart);
+        none.recordAnswer(answer(a, 1, "dsc", true));
+        StudentRecord shared(connection_->database(), QStringLiteral(""));
+        QCOMPARE(shared.attempts().size(), 1);
+        QCOMPARE(none.attempts().size(), 1);
+        QCOMPARE(queryValue(folder_.dataFile(), "SELECT count(*) FROM KVQ_Attempts WHERE UserName = ''").toInt(), 1);
     }
 
     void topicSharesWeakestFirstOverTheLastAnswers()

@@ -2,9 +2,15 @@
 // for looking at layouts without a display (QT_QPA_PLATFORM=offscreen).
 //
 //   kvq-screenshots --data FOLDER --out FOLDER [--size 1366x768 ...]
+//
+// The progress window is drawn twice, over a copy of the data file: with no record, then with a
+// made-up record of 60 tests (sample_record.h).
 #include "app/dialogs.h"
 #include "app/kvq_windows.h"
+#include "bank/question_bank.h"
 #include "learning/learning_window.h"
+#include "progress/progress_window.h"
+#include "sample_record.h"
 #include "selftest/selftest_window.h"
 #include "shell/main_window.h"
 #include "shell/menu_window.h"
@@ -14,6 +20,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QRadioButton>
 
 namespace {
@@ -81,6 +88,25 @@ int main(int argc, char* argv[])
             shoot(window, size.expandedTo(window->minimumSize()), out.filePath(name + u'-' + s + QStringLiteral(".png")));
     }
     click(test, "Inapoi");
+
+    QTemporaryDir scratch;
+    const QString copy = scratch.filePath(Schema::fileName);
+    QFile::copy(QDir(parser.value(QStringLiteral("data"))).filePath(Schema::fileName), copy);
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    QuestionBank bank(copy);
+    bank.Con_KVQ.open(Credentials{});
+    ProgressWindow progress(bank, nullptr);
+    const auto shootProgress = [&](const QString& name) {
+        for (const QString& s : sizes) {
+            const QStringList wh = s.split(u'x');
+            const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+            shoot(&progress, size.expandedTo(progress.minimumSize()),
+                  out.filePath(name + u'-' + s + QStringLiteral(".png")));
+        }
+    };
+    shootProgress(QStringLiteral("progress-empty"));
+    SampleRecord::fill(bank.Con_KVQ.database(), QString(), 60, 30, QDateTime::currentDateTimeUtc());
+    shootProgress(QStringLiteral("progress"));
     Dialogs::install(nullptr);
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "widgets/login_dialog.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QMessageBox>
 
 namespace {
@@ -29,6 +31,13 @@ Dialogs& Dialogs::instance()
 
 void Dialogs::install(Dialogs* dialogs) { installed = dialogs; }
 
+bool Dialogs::question(QWidget*, const QString&, const QString&) { return false; }
+
+QString Dialogs::saveFileName(QWidget*, const QString&, const QString&, const QString&)
+{
+    return {};
+}
+
 void QtDialogs::messageBox(QWidget* owner, const QString& text, const QString& caption)
 {
     plainBox(owner, caption, text);
@@ -52,4 +61,24 @@ std::optional<Credentials> QtDialogs::login(const QString& databaseName)
     Credentials credentials{dialog.userName(), dialog.password()};
     dialog.clear();
     return credentials;
+}
+
+bool QtDialogs::question(QWidget* owner, const QString& text, const QString& caption)
+{
+    // Our own Romanian buttons: Qt's standard ones would be English. "Nu" is the default, so
+    // Enter or Esc never destroys anything.
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, owner);
+    QPushButton* yes = box.addButton(QObject::tr("Da"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QObject::tr("Nu"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+QString QtDialogs::saveFileName(QWidget* owner, const QString& caption, const QString& suggested,
+                                const QString& filter)
+{
+    return QFileDialog::getSaveFileName(owner, caption, suggested, filter);
 }

@@ -20,6 +20,12 @@ public:
     virtual void errorBox(const QString& text) = 0;
     // The "Database Login" dialog; nullopt when cancelled.
     virtual std::optional<Credentials> login(const QString& databaseName) = 0;
+    // A yes/no question; true for "Da". A form that cannot ask answers "Nu", so nothing is lost.
+    virtual bool question(QWidget* owner, const QString& text, const QString& caption);
+    // The name of a file to write ("" when cancelled). `suggested` is the proposed path, `filter`
+    // a file dialog filter ("Fișiere PDF (*.pdf)"). A form that cannot ask cancels.
+    virtual QString saveFileName(QWidget* owner, const QString& caption, const QString& suggested,
+                                 const QString& filter);
 
     static Dialogs& instance();
     // Installs another form (tests); nullptr restores the production form.
@@ -33,4 +39,7 @@ public:
     void information(const QString& text) override;
     void errorBox(const QString& text) override;
     std::optional<Credentials> login(const QString& databaseName) override;
+    bool question(QWidget* owner, const QString& text, const QString& caption) override;
+    QString saveFileName(QWidget* owner, const QString& caption, const QString& suggested,
+                         const QString& filter) override;
 };

@@ -4,6 +4,7 @@
 #include "bank/question_bank.h"
 
 #include "learning/learning_window.h"
+#include "progress/progress_window.h"
 #include "selftest/selftest_window.h"
 #include "widgets/artwork.h"
 #include "shell/main_window.h"
@@ -43,6 +44,15 @@ KvqWindows::KvqWindows(const QString& dataFolder)
     frmKVQ_Alege_->setTestWindows(frm_T_En_KVQ_, frm_T_Ro_KVQ_);
     for (SelfTestWindow* w : {frm_T_En_KVQ_, frm_T_Ro_KVQ_})
         connect(w, &SelfTestWindow::terminateRequested, this, &KvqWindows::terminate);
+
+    frmKVQ_Alege_->setProgressWindow([this] { return progressWindow(); });
+}
+
+ProgressWindow* KvqWindows::progressWindow()
+{
+    if (!frmProgres_)
+        frmProgres_ = new ProgressWindow(*bank_, frmMain_.get());
+    return frmProgres_;
 }
 
 // The windows go with the main window, which owns them, before the bank they are bound to.

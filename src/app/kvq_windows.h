@@ -10,12 +10,14 @@
 class LearningWindow;
 class MainWindow;
 class MenuWindow;
+class ProgressWindow;
 class QuestionBank;
 class SelfTestWindow;
 
 // The question bank and every window of the program. The bank is made first and outlives the
-// windows; the windows are created once, in a fixed order, at start-up. The welcome window comes
-// first and is the main window; the others are owned by it and start hidden.
+// windows; the windows are created once, in a fixed order, at start-up, except those added since,
+// which are created on first use. The welcome window comes first and is the main window; the
+// others are owned by it and start hidden.
 class KvqWindows : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +31,9 @@ public:
     LearningWindow* frm_IRo_KVQ() const { return frm_IRo_KVQ_; }
     SelfTestWindow* frm_T_En_KVQ() const { return frm_T_En_KVQ_; }
     SelfTestWindow* frm_T_Ro_KVQ() const { return frm_T_Ro_KVQ_; }
+    // nullptr until first used; progressWindow() makes it then.
+    ProgressWindow* frmProgres() const { return frmProgres_; }
+    ProgressWindow* progressWindow();
 
     // What ending the program does; by default it ends the event loop after the running handler.
     void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -43,5 +48,6 @@ private:
     LearningWindow* frm_IRo_KVQ_ = nullptr;
     SelfTestWindow* frm_T_En_KVQ_ = nullptr;
     SelfTestWindow* frm_T_Ro_KVQ_ = nullptr;
+    ProgressWindow* frmProgres_ = nullptr;
     std::function<void()> quit_;
 };

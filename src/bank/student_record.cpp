@@ -16,6 +16,8 @@ const char* const kStates[] = {"open", "finished", "left"};
 QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
 {
     QSqlQuery q(db);
+    // Every reader walks its rows once: no copy of them kept for walking back.
+    q.setForwardOnly(true);
     if (!q.prepare(sql))
         throw BankError(Connection::describe(q.lastError()));
     for (const QVariant& v : values)
@@ -30,11 +32,39 @@ QString utcText(const QDateTime& t)
     return t.isValid() ? t.toUTC().toString(Qt::ISODateWithMs) : QString();
 }
 
+// The form utcText() writes, "yyyy-MM-ddTHH:mm:ss.zzzZ", read digit by digit: Qt's parser of
+// every ISO form costs more than the query itself when a chart reads ten thousand attempts.
+QDateTime fixedUtcFrom(const QString& s)
+{
+    if (s.size() != 24 || s[4] != u'-' || s[7] != u'-' || s[10] != u'T' || s[13] != u':'
+        || s[16] != u':' || s[19] != u'.' || s[23] != u'Z')
+        return {};
+    bool digits = true;
+    const auto number = [&](int from, int length) {
+        int n = 0;
+        for (int i = from; i < from + length; ++i) {
+            const char16_t c = s[i].unicode();
+            digits &= c >= u'0' && c <= u'9';
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+    if (!digits || !date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time, Qt::UTC);
+}
+
 QDateTime utcFrom(const QVariant& v)
 {
     if (v.isNull())
         return {};
-    QDateTime t = QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+    const QString text = v.toString();
+    QDateTime t = fixedUtcFrom(text);
+    if (t.isValid())
+        return t;
+    t = QDateTime::fromString(text, Qt::ISODateWithMs);
     t.setTimeSpec(Qt::UTC);
     return t;
 }
@@ -195,12 +225,35 @@ QVector<AnswerRecord> StudentRecord::answers(qint64 attemptId) const
     return out;
 }
 
+int StudentRecord::attemptCount() const
+{
+    QSqlQuery q = run(db_, QStringLiteral("SELECT count(*) FROM KVQ_Attempts WHERE UserName = ?"),
+                      {user_});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+QVector<FinishedScore> StudentRecord::finishedScores() const
+{
+    QSqlQuery q = run(db_,
+                      QStringLiteral("SELECT StartedUtc, Percent FROM KVQ_Attempts WHERE UserName = ? "
+                                     "AND State = 'finished' ORDER BY StartedUtc, Id"),
+                      {user_});
+    QVector<FinishedScore> out;
+    while (q.next())
+        out << FinishedScore{utcFrom(q.value(0)), q.value(1).toDouble()};
+    return out;
+}
+
 QVector<TopicShare> StudentRecord::topicShares(int lastAnswers) const
 {
     QSqlQuery q = run(db_,
+                      // Walks this user's attempts newest first by the (UserName, StartedUtc)
+                      // index and each one's answers by the AttemptId index, stopping at the
+                      // limit: ordering by the answers' own ids would sort all of them first.
                       QStringLiteral("SELECT Topic, count(*), sum(IsRight) FROM (SELECT a.Topic, a.IsRight "
-                                     "FROM KVQ_Answers a JOIN KVQ_Attempts t ON t.Id = a.AttemptId "
-                                     "WHERE t.UserName = ? ORDER BY a.Id DESC LIMIT ?) "
+                                     "FROM KVQ_Attempts t JOIN KVQ_Answers a ON a.AttemptId = t.Id "
+                                     "WHERE t.UserName = ? ORDER BY t.StartedUtc DESC, t.Id DESC, "
+                                     "a.Id DESC LIMIT ?) "
                                      "GROUP BY Topic ORDER BY sum(IsRight) * 1.0 / count(*), Topic"),
                       {user_, lastAnswers});
     QVector<TopicShare> out;

@@ -36,6 +36,12 @@ struct AnswerRecord {
     QDateTime answeredUtc;
 };
 
+// When a finished attempt started, and its percentage.
+struct FinishedScore {
+    QDateTime startedUtc;
+    double percent = 0;
+};
+
 // The share of right answers in one topic.
 struct TopicShare {
     QString topic;
@@ -70,6 +76,9 @@ public:
     // This user's attempts, newest first.
     QVector<Attempt> attempts(int limit = -1) const;
     QVector<AnswerRecord> answers(qint64 attemptId) const;
+    int attemptCount() const;
+    // This user's finished attempts, oldest first: two columns of each, for a chart of thousands.
+    QVector<FinishedScore> finishedScores() const;
     // The share of right answers per topic over this user's last `lastAnswers` answers, weakest
     // first.
     QVector<TopicShare> topicShares(int lastAnswers) const;

@@ -47,6 +47,11 @@ void MenuWindow::buildUi()
     entry(romana, tr("Testrae"), "Testrae1", QKeySequence(Qt::CTRL | Qt::Key_4),
           &MenuWindow::estrae1Click);
 
+    // The menus added since keep to the right of the first three, in order.
+    QMenu* studiu = submenu(menuBar, tr("Studiu"), "Studiu1");
+    entry(studiu, tr("Progres"), "Progres1", QKeySequence(Qt::CTRL | Qt::Key_5),
+          &MenuWindow::Progres1Click);
+
     auto* memo1 = new QPlainTextEdit(WelcomeTexts::instructions(), this);
     memo1->setObjectName(QStringLiteral("Memo1"));
     memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -107,3 +112,4 @@ void MenuWindow::Invatare1Click() { bringUp(frm_I_En_KVQ_); }
 void MenuWindow::estare1Click() { bringUp(frm_T_En_KVQ_); }
 void MenuWindow::Invatare2Click() { bringUp(frm_IRo_KVQ_); }
 void MenuWindow::estrae1Click() { bringUp(frm_T_Ro_KVQ_); }
+void MenuWindow::Progres1Click() { bringUp(frmProgres_ ? frmProgres_() : nullptr); }

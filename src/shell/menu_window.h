@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -16,12 +17,15 @@ public:
     // nothing.
     void setLearningWindows(QWidget* english, QWidget* romanian);
     void setTestWindows(QWidget* english, QWidget* romanian);
+    // The progress window is made on first use: `window` gives it, made or not yet.
+    void setProgressWindow(std::function<QWidget*()> window) { frmProgres_ = std::move(window); }
 
     void erminat1Click();
     void Invatare1Click();
     void estare1Click();
     void Invatare2Click();
     void estrae1Click();
+    void Progres1Click();
 
 signals:
     // "Terminat": the program ends once this handler has returned.
@@ -38,4 +42,5 @@ private:
     QWidget* frm_IRo_KVQ_ = nullptr;
     QWidget* frm_T_En_KVQ_ = nullptr;
     QWidget* frm_T_Ro_KVQ_ = nullptr;
+    std::function<QWidget*()> frmProgres_;
 };

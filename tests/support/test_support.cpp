@@ -39,6 +39,27 @@ std::optional<Credentials> ScriptedDialogs::login(const QString& databaseName)
     return answer;
 }
 
+bool ScriptedDialogs::question(QWidget*, const QString& text, const QString& caption)
+{
+    record({QStringLiteral("question"), caption, text});
+    if (answers_.empty())
+        return false;
+    const bool yes = answers_.front();
+    answers_.pop_front();
+    return yes;
+}
+
+QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QString& suggested,
+                                      const QString&)
+{
+    record({QStringLiteral("save"), caption, suggested});
+    if (fileNames_.empty())
+        return {};
+    QString path = fileNames_.front();
+    fileNames_.pop_front();
+    return path;
+}
+
 QStringList ScriptedDialogs::texts() const
 {
     QStringList out;

@@ -14,7 +14,7 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Box {
-        QString kind;  // "message", "information", "error"
+        QString kind;  // "message", "information", "error", "question", "save"
         QString caption;
         QString text;
     };
@@ -26,9 +26,17 @@ public:
     void information(const QString& text) override;
     void errorBox(const QString& text) override;
     std::optional<Credentials> login(const QString& databaseName) override;
+    bool question(QWidget* owner, const QString& text, const QString& caption) override;
+    QString saveFileName(QWidget* owner, const QString& caption, const QString& suggested,
+                         const QString& filter) override;
 
     // Answers for the next logins, in order; when none is queued the login is empty/empty.
     void queueLogin(std::optional<Credentials> answer) { logins_.push_back(std::move(answer)); }
+    // Answers for the next yes/no questions, in order; when none is queued the answer is "Nu".
+    void queueAnswer(bool yes) { answers_.push_back(yes); }
+    // Answers for the next file dialogs, in order; when none is queued the dialog is cancelled.
+    // Each file dialog is recorded as a "save" box whose text is the suggested path.
+    void queueFileName(const QString& path) { fileNames_.push_back(path); }
 
     QVector<Box> boxes;
     int loginCount = 0;
@@ -43,6 +51,8 @@ public:
 private:
     void record(Box box);
     std::deque<std::optional<Credentials>> logins_;
+    std::deque<bool> answers_;
+    std::deque<QString> fileNames_;
 };
 
 template <class T = QWidget>

@@ -1,0 +1,64 @@
+#include "readiness.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace Readiness {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("Readiness", text); }
+
+// Shown rounded down, so that an average just under the line never reads as the line itself.
+QString percentText(double percent) { return QString::number(std::floor(percent + 1e-9)); }
+
+QString averageText(const Verdict& v)
+{
+    if (v.averaged == 1)
+        return tr("Scorul singurului test terminat: %1 %").arg(percentText(v.average));
+    return tr("Media ultimelor %1 teste: %2 %").arg(v.averaged).arg(percentText(v.average));
+}
+
+}  // namespace
+
+Verdict assess(const QVector<double>& finishedPercents, const QVector<TopicShare>& topicShares)
+{
+    Verdict v;
+    v.finished = finishedPercents.size();
+    v.averaged = std::min<int>(v.finished, averagedAttempts);
+    for (int i = 0; i < v.averaged; ++i)
+        v.average += finishedPercents[i];
+    if (v.averaged)
+        v.average /= v.averaged;
+    v.ready = v.finished >= minimumFinished && v.average >= passPercent;
+    for (const TopicShare& t : topicShares) {
+        if (v.weakTopics.size() == topicsNamed)
+            break;
+        if (t.answers >= minimumTopicAnswers)
+            v.weakTopics << t.topic;
+    }
+
+    const QString rule = tr("(regula: media ultimelor 5 teste terminate de cel puțin 75 % și cel "
+                            "puțin 3 teste terminate)");
+    if (v.finished == 0)
+        v.sentence = tr("Nu ai încă niciun test terminat, deci nu se poate spune cât de pregătit "
+                        "ești pentru examen %1.")
+                         .arg(rule);
+    else if (v.ready)
+        v.sentence = tr("%1: ești pregătit pentru examen %2.").arg(averageText(v), rule);
+    else if (v.finished < minimumFinished)
+        v.sentence = tr("%1: încă nu ești pregătit pentru examen, ai terminat doar %2 %3.")
+                         .arg(averageText(v),
+                              v.finished == 1 ? tr("un test") : tr("%1 teste").arg(v.finished),
+                              rule);
+    else
+        v.sentence = tr("%1: încă nu ești pregătit pentru examen %2.").arg(averageText(v), rule);
+    if (!v.weakTopics.isEmpty())
+        v.sentence += u' '
+                      + tr("De studiat (temele cele mai slabe din ultimele 200 de răspunsuri): "
+                           "%1.")
+                            .arg(v.weakTopics.join(QStringLiteral(", ")));
+    return v;
+}
+
+}  // namespace Readiness
