@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(all[3].startedUtc, kStart);
         QCOMPARE(record.answers(first).size(), 2);
         QCOMPARE(record.answers(first)[1].given, "b");
-        QCOMPARE(record.attemptCount(), 3);
+        QCOMPARE(record.attemptCount(), 4);
         const QVector<FinishedScore> scores = record.finishedScores();  // the finished one only
         QCOMPARE(scores.size(), 1);
         QCOMPARE(scores[0].startedUtc, kStart);
