@@ -219,7 +219,7 @@ bool ProgressWindow::prepareRecord()
 
 void ProgressWindow::reload()
 {
-    // Each part of the record by its own indexed query: the table's newest rows, the count, two
+    // The record read by four indexed queries: the table's newest rows, the count, two
     // columns of the finished attempts, the last answers per topic.
     QVector<Attempt> newest;
     int count = 0;
