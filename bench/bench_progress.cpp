@@ -178,7 +178,7 @@ int open(const QString& folder)
     const auto t3 = Clock::now();
     const double cpu3 = cpuUs();
 
-    // The record's part alone, on the same (now warm) connection.
+    // The record's queries alone, on the same (now warm) connection.
     QuestionBank& bank = windows.bank();
     const auto r0 = Clock::now();
     const StudentRecord record(bank.Con_KVQ.database(), bank.Con_KVQ.userName());

@@ -270,6 +270,15 @@ private slots:
             numbers << r.value(11);
         }
         QCOMPARE(numbers.mid(0, 4), (QStringList{"41", "42", "43", "44"}));  // newest attempt first
+
+        // A file that cannot be written is said so, and nothing is left half-written.
+        const QString nowhere = out.filePath("missing/record.csv");
+        dialogs.queueFileName(nowhere);
+        click(s.window.get(), "btnExportCsv");
+        QCOMPARE(dialogs.errors().size(), 1);
+        QVERIFY2(dialogs.errors()[0].startsWith("Fișierul " + nowhere + " nu a putut fi scris"),
+                 qPrintable(dialogs.errors()[0]));
+        QVERIFY(!QFile::exists(nowhere));
     }
 
     // "Șterge istoricul meu" asks first; "Nu" keeps everything, "Da" removes this user's record

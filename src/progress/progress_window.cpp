@@ -18,6 +18,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDateTimeAxis>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -78,6 +79,15 @@ QPushButton* button(QWidget* parent, const QString& text, const char* name)
 }
 
 QString suggestedPath(const QString& fileName) { return QDir::home().filePath(fileName); }
+
+// The wait cursor while a file is written: a record of thousands of tests takes seconds.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 }  // namespace
 
@@ -209,7 +219,7 @@ bool ProgressWindow::prepareRecord()
 
 void ProgressWindow::reload()
 {
-    // Each part of the record by its own indexed query: the table's newest rows, the count, two
+    // The record read by four indexed queries: the table's newest rows, the count, two
     // columns of the finished attempts, the last answers per topic.
     QVector<Attempt> newest;
     int count = 0;
@@ -419,7 +429,10 @@ void ProgressWindow::btnExportPdfClick()
     const std::optional<Attempt> attempt = r.attempt(chosen->id);
     if (!attempt)
         throw BankError(tr("Testul ales nu mai este în istoric."));
-    ResultSheet::writePdf(path, *attempt, r.answers(attempt->id));
+    {
+        WaitCursor wait;
+        ResultSheet::writePdf(path, *attempt, r.answers(attempt->id));
+    }
     Dialogs::instance().information(tr("Fișa rezultatului a fost scrisă în %1.").arg(path));
 }
 
@@ -430,12 +443,15 @@ void ProgressWindow::btnExportCsvClick()
         tr("Fișiere CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw BankError(tr("Fișierul %1 nu a putut fi scris: %2").arg(path, file.errorString()));
-    RecordCsv::write(record(), file);
-    if (!file.commit())
-        throw BankError(tr("Fișierul %1 nu a putut fi scris: %2").arg(path, file.errorString()));
+    {
+        WaitCursor wait;
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            throw BankError(tr("Fișierul %1 nu a putut fi scris: %2").arg(path, file.errorString()));
+        RecordCsv::write(record(), file);
+        if (!file.commit())
+            throw BankError(tr("Fișierul %1 nu a putut fi scris: %2").arg(path, file.errorString()));
+    }
     Dialogs::instance().information(tr("Istoricul a fost scris în %1.").arg(path));
 }
 
