@@ -64,6 +64,10 @@ void createFile(const QString& path)
             QString::fromLatin1(kTestTable),
             QStringLiteral("CREATE INDEX KVQ_En_NrIntreb ON KVQ_En (NrIntreb)"),
             QStringLiteral("CREATE INDEX KVQ_Ro_NrIntreb ON KVQ_Ro (NrIntreb)"),
+            // An index entry holds the rowid after the topic: a topic's questions are walked,
+            // counted and found by their place along it, in key order, without the table.
+            QStringLiteral("CREATE INDEX KVQ_En_ByTema ON KVQ_En (Tema)"),
+            QStringLiteral("CREATE INDEX KVQ_Ro_ByTema ON KVQ_Ro (Tema)"),
         };
         for (const QString& sql : statements) {
             QSqlQuery q(db);
