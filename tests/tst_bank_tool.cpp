@@ -15,6 +15,7 @@ namespace {
 
 const QString kEn = QStringLiteral(KVQ_SOURCE_DIR "/data/questions-en.txt");
 const QString kRo = QStringLiteral(KVQ_SOURCE_DIR "/data/questions-ro.txt");
+const QString kTopics = QStringLiteral(KVQ_SOURCE_DIR "/data/topics.txt");
 
 struct Run {
     int code = -1;
@@ -109,6 +110,39 @@ private slots:
         QVERIFY(!QFile::exists(file + "-journal"));
         QCOMPARE(files::integrity(file), "ok");
         QCOMPARE(files::questionTables(file), files::questionTables(KVQ_REAL_BANK));
+    }
+
+    // With --topics, validate and build refuse a topic the questions use without a name, and
+    // build stores the names.
+    void topicNames()
+    {
+        QTemporaryDir dir;
+        QFile real(kTopics);
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        QByteArray withoutDsc;
+        for (const QByteArray& line : real.readAll().split('\n'))
+            if (!line.startsWith("dsc "))
+                withoutDsc += line + '\n';
+        const QString partial = dir.filePath("topics.txt");
+        QFile f(partial);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(withoutDsc) == withoutDsc.size());
+        f.close();
+        const QString missing = QStringLiteral(": topic 'dsc' has no name in %1").arg(partial);
+        const Run checked = tool({"validate", "--en", kEn, "--ro", kRo, "--topics", partial});
+        QCOMPARE(checked.code, 1);
+        QVERIFY2(checked.err.contains(kEn + ": question ") && checked.err.contains(missing),
+                 qPrintable(checked.err));
+        const QString out = dir.filePath("KVQ_GMDSS.db");
+        QCOMPARE(build(out, {"--topics", partial}).code, 1);
+        QVERIFY(!QFile::exists(out));
+
+        const Run built = build(out, {"--topics", kTopics});
+        QCOMPARE(built.err, QString());
+        QCOMPARE(built.code, 0);
+        QCOMPARE(queryValue(out, "SELECT NumeRo FROM KVQ_Teme WHERE Cod = 'dsc'").toString(),
+                 "Apeluri selective digitale (DSC)");
+        QCOMPARE(queryValue(out, "SELECT count(*) FROM KVQ_En WHERE Tema NOT IN "
+                                 "(SELECT Cod FROM KVQ_Teme)").toInt(), 0);
     }
 
     // A build or a generate that fails half-way (here: the file may not grow past 64 KiB)

@@ -5,6 +5,7 @@
 #include "bank/bank_file.h"
 #include "bank/question_source.h"
 #include "bank/safe_replace.h"
+#include "bank/topic_source.h"
 
 #include <QFileInfo>
 
@@ -31,22 +32,29 @@ int validateOrBuild(const QCommandLineParser& parser, bool build)
     const int expected = wholeNumber(parser, QStringLiteral("expect"), 0);
     const QString enPath = parser.value(QStringLiteral("en"));
     const QString roPath = parser.value(QStringLiteral("ro"));
+    const QString topicsPath = parser.value(QStringLiteral("topics"));
     const QString out = parser.value(QStringLiteral("out"));
     if (build && out.isEmpty())
         return fail({QStringLiteral("build needs --out")});
     if (build)
-        refuseSourceAsOutput(out, {enPath, roPath});
+        refuseSourceAsOutput(out, {enPath, roPath, topicsPath});
 
     const QuestionFile en = QuestionSource::read(enPath);
     const QuestionFile ro = QuestionSource::read(roPath);
-    const QStringList errors = QuestionSource::validate(en, expected, false)
-                               + QuestionSource::validate(ro, expected, true)
-                               + QuestionSource::compare(en, ro);
+    QStringList errors = QuestionSource::validate(en, expected, false)
+                         + QuestionSource::validate(ro, expected, true)
+                         + QuestionSource::compare(en, ro);
+    // With --topics, every topic the questions use must have its names.
+    TopicFile topics;
+    if (!topicsPath.isEmpty()) {
+        topics = TopicSource::read(topicsPath);
+        errors += topics.errors + TopicSource::unnamed(topics, en) + TopicSource::unnamed(topics, ro);
+    }
     if (!errors.isEmpty())
         return fail(errors);
     if (build)
         SafeReplace::replace(out, [&](const QString& newFile) {
-            BankFile::build(en.questions, ro.questions, newFile);
+            BankFile::build(en.questions, ro.questions, newFile, topics.topics);
         });
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "connection.h"
 #include "schema.h"
 #include "table.h"
+#include "topic_names.h"
 
 #include <QSqlDatabase>
 
@@ -11,7 +12,8 @@ namespace {
 
 // Creates the file and fills both question tables inside one transaction (a million rows in
 // seconds, not hours), then checks what was stored.
-void fill(const QString& path, const std::function<void(Table& en, Table& ro)>& writer)
+void fill(const QString& path, const QVector<Topic>& topics,
+          const std::function<void(Table& en, Table& ro)>& writer)
 {
     Schema::createFile(path);
     Connection connection;
@@ -25,6 +27,7 @@ void fill(const QString& path, const std::function<void(Table& en, Table& ro)>& 
     ro.open();
     db.transaction();
     writer(en, ro);
+    TopicNames::write(db, topics);
     if (!db.commit())
         throw BankError(QStringLiteral("Could not store the questions in '%1'").arg(path));
 
@@ -38,9 +41,9 @@ void fill(const QString& path, const std::function<void(Table& en, Table& ro)>& 
 namespace BankFile {
 
 void build(const QVector<Question>& english, const QVector<Question>& romanian,
-           const QString& path)
+           const QString& path, const QVector<Topic>& topics)
 {
-    fill(path, [&](Table& en, Table& ro) {
+    fill(path, topics, [&](Table& en, Table& ro) {
         QuestionSource::write(en, english);
         QuestionSource::write(ro, romanian);
     });
@@ -48,7 +51,7 @@ void build(const QVector<Question>& english, const QVector<Question>& romanian,
 
 void generate(const QString& path, int count)
 {
-    fill(path, [&](Table& en, Table& ro) {
+    fill(path, syntheticTopics(), [&](Table& en, Table& ro) {
         for (int n = 1; n <= count; ++n) {
             QuestionSource::write(en, {syntheticQuestion(n, QStringLiteral("EN"))});
             QuestionSource::write(ro, {syntheticQuestion(n, QStringLiteral("RO"))});
@@ -60,7 +63,8 @@ Question syntheticQuestion(int number, const QString& language)
 {
     Question q;
     q.number = number;
-    q.topic = QStringLiteral("synthetic");
+    static const QVector<Topic> topics = syntheticTopics();
+    q.topic = topics[number % topics.size()].code;
     q.text = QStringLiteral("%1 question %2: which variant is marked correct?")
                  .arg(language).arg(number);
     for (int i = 0; i < 4; ++i)
@@ -68,6 +72,16 @@ Question syntheticQuestion(int number, const QString& language)
     q.answer = QString(QChar(u'a' + number % 4));
     q.explanation = QStringLiteral("Synthetic question %1.").arg(number);
     return q;
+}
+
+QVector<Topic> syntheticTopics()
+{
+    QVector<Topic> topics;
+    for (int i = 1; i <= 5; ++i)
+        topics << Topic{QStringLiteral("synthetic%1").arg(i),
+                        QStringLiteral("Temă sintetică %1").arg(i),
+                        QStringLiteral("Synthetic topic %1").arg(i)};
+    return topics;
 }
 
 }  // namespace BankFile

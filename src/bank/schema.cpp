@@ -26,7 +26,12 @@ const char* const kTestTable =
     "TVar2 TEXT, TVar3 TEXT, TVar4 TEXT, TPoza1 TEXT, TR1 TEXT, TR2 TEXT, TR3 TEXT, TR4 TEXT, "
     "TRb TEXT, TRd TEXT)";
 
-// The question columns the windows read or copy (the topic and the explanation are not read).
+// The display names of the topic codes the question tables hold, in both languages.
+const char* const kTopicTable =
+    "CREATE TABLE KVQ_Teme (Cod TEXT PRIMARY KEY, NumeRo TEXT, NumeEn TEXT)";
+
+// The question columns the windows read or copy (the topic and the explanation may be missing:
+// a bank made before them still works).
 const char* const kQuestionColumns[] = {"NrIntreb", "Intreb", "Var1", "Var2", "Var3", "Var4",
                                         "Poza1",    "R1",     "R2",   "R3",   "R4",   "Rb"};
 // Scratch columns the program both writes by position and reads by name; the names of the
@@ -62,6 +67,7 @@ void createFile(const QString& path)
             questionTable(englishTable),
             questionTable(romanianTable),
             QString::fromLatin1(kTestTable),
+            QString::fromLatin1(kTopicTable),
             QStringLiteral("CREATE INDEX KVQ_En_NrIntreb ON KVQ_En (NrIntreb)"),
             QStringLiteral("CREATE INDEX KVQ_Ro_NrIntreb ON KVQ_Ro (NrIntreb)"),
             // An index entry holds the rowid after the topic: a topic's questions are walked,
