@@ -449,7 +449,7 @@ private slots:
     {
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QStringList>("items");
-        QTest::addRow("named") << "" << QStringList{"Toate temele", "Tema pară (3)", "Tema impară (4)"};
+        QTest::addRow("named") << "" << QStringList{"Toate temele", "Tema impară (4)", "Tema pară (3)"};
         QTest::addRow("no topic table") << "DROP TABLE KVQ_Teme"
                                         << QStringList{"Toate temele", "t0 (3)", "t1 (4)"};
     }
@@ -523,7 +523,9 @@ private slots:
         BankFolder folder = topicBank();
         KvqWindows windows(folder.path());
         QWidget* w = instance(windows, "ro").window;
+        w->show();  // the topic box is made then
         QWidget* start = findNamed<QComboBox>(w, "cmbTema");
+        QVERIFY(start);
         QStringList order;
         QWidget* at = start;
         do {

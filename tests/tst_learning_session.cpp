@@ -217,16 +217,17 @@ private slots:
         QCOMPARE(placeOf(w.session), "2/3");
     }
 
-    // The topics with their Romanian names from the bank, their codes where the bank names none.
+    // The topics with their Romanian names from the bank, their codes where the bank names none,
+    // in the order of what is shown.
     void topics_data()
     {
         QTest::addColumn<QStringList>("statements");
         QTest::addColumn<QStringList>("shown");
-        QTest::addRow("named") << QStringList{}
-                               << QStringList{"t0 Temă zero 3", "t1 Tema unu 4"};
+        QTest::addRow("named, in the order of the names") << QStringList{}
+                               << QStringList{"t1 Tema unu 4", "t0 Temă zero 3"};
         QTest::addRow("one code not in the table")
             << QStringList{"DELETE FROM KVQ_Teme WHERE Cod = 't1'"}
-            << QStringList{"t0 Temă zero 3", "t1 t1 4"};
+            << QStringList{"t1 t1 4", "t0 Temă zero 3"};
         QTest::addRow("an empty name") << QStringList{"UPDATE KVQ_Teme SET NumeRo = ' '"}
                                        << QStringList{"t0 t0 3", "t1 t1 4"};
         QTest::addRow("no topic table") << QStringList{"DROP TABLE KVQ_Teme"}

@@ -5,7 +5,10 @@
 #include "bank/table.h"
 #include "bank/topic_names.h"
 
+#include <QCollator>
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +111,11 @@ QVector<LearningTopic> LearningSession::topics()
     }
     for (const QString& code : codes)
         out << LearningTopic{code, names.value(code, code), table_.countWhere(kTopicColumn, code)};
+    // In the order of their names, as a Romanian reader looks them up.
+    const QCollator collator{QLocale(QLocale::Romanian, QLocale::Romania)};
+    std::stable_sort(out.begin(), out.end(), [&](const LearningTopic& a, const LearningTopic& b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
     return out;
 }
 

@@ -39,8 +39,8 @@ public:
     // stops the check there. Then the question's explanation, when there is a question.
     void check();
 
-    // The topics of the table's questions in code order, at most kMostTopics; none when the
-    // table is closed or has no topic column.
+    // The topics of the table's questions (the first kMostTopics codes), in the order of their
+    // names; none when the table is closed or has no topic column.
     QVector<LearningTopic> topics();
     static constexpr int kMostTopics = 500;
     // Walks only this topic's questions from now on and moves to its first one (the letter is

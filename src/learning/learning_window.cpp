@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QtMath>
 
 namespace {
 
@@ -35,6 +38,9 @@ const QKeySequence kLastKey(Qt::ALT | Qt::Key_End);
 const QKeySequence kVerificKey(Qt::ALT | Qt::Key_V);
 const QKeySequence kJumpKey(Qt::CTRL | Qt::Key_G);
 
+// The height of the buttons, and of the boxes that stand in a row with them.
+constexpr int kControlHeight = 42;
+
 // The frame that marks the correct variant's memo; a screen reader hears it in the memo's name.
 const char* const kCorrectProperty = "correctVariant";
 const QString kCorrectFrame =
@@ -46,7 +52,7 @@ QPushButton* button(const QString& text, const QString& icon, QWidget* parent, c
                              : new QPushButton(Artwork::icon(icon), text, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setIconSize(QSize(28, 28));
-    b->setMinimumHeight(42);
+    b->setMinimumHeight(kControlHeight);
     b->setAutoDefault(false);
     return b;
 }
@@ -128,10 +134,15 @@ void LearningWindow::buildUi(DataSource& source)
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(6);
     grid->addWidget(label1, 0, 0, 1, 2);
-    grid->addLayout(buildTopicRow(), 1, 0, 1, 2);
-    grid->addWidget(intrebare, 2, 0, 1, 2);
-    grid->addWidget(dbMemo1, 3, 0, 1, 2);
-    grid->addWidget(label2, 4, 0, 1, 2);
+    // The topic to walk stands above the question, on the line of its label: the memos keep
+    // the room, which a small screen is short of.
+    auto* questionRow = new QHBoxLayout;
+    questionRow->addWidget(intrebare);
+    questionRow->addStretch(1);
+    questionRow->addLayout(buildTopicRow(), 2);
+    grid->addLayout(questionRow, 1, 0, 1, 2);
+    grid->addWidget(dbMemo1, 2, 0, 1, 2);
+    grid->addWidget(label2, 3, 0, 1, 2);
 
     // Var1-Var4 top to bottom, each with its letter; the memos keep their designer names.
     const char* memoNames[4] = {"DBMemo4", "DBMemo3", "DBMemo2", "DBMemo5"};
@@ -153,24 +164,24 @@ void LearningWindow::buildUi(DataSource& source)
         if (!(i == 3 && texts_.lastVariantDefaultColour))
             TextStyle::setTextColor(m, Qt::black);
         l->setBuddy(m);
-        grid->addWidget(l, 5 + i, 0, Qt::AlignTop | Qt::AlignHCenter);
-        grid->addWidget(m, 5 + i, 1);
+        grid->addWidget(l, 4 + i, 0, Qt::AlignTop | Qt::AlignHCenter);
+        grid->addWidget(m, 4 + i, 1);
         memos << m;
         variants_ << m;
         variantNames_ << m->accessibleName();
     }
-    heights_ = new MemoHeights(memos, 1, MemoHeights::Fit::Share, this);
 
-    // The explanation shown by "Verific", under the question and its variants: read-only, a few
-    // lines, read by a screen reader by its name.
+    // The explanation shown by "Verific", under the question and its variants: read-only, read
+    // by a screen reader by its name. It shares the room with them by its text, so it takes one
+    // line until there is an explanation to read.
     memoExplicatie = new QPlainTextEdit(this);
     memoExplicatie->setObjectName(QStringLiteral("memoExplicatie"));
     memoExplicatie->setReadOnly(true);
     memoExplicatie->setTabChangesFocus(true);
     memoExplicatie->setAccessibleName(tr("Explicația întrebării"));
     TextStyle::setFont(memoExplicatie, TextStyle::times, 16);
-    memoExplicatie->setFixedHeight(memoExplicatie->fontMetrics().lineSpacing() * 3 + 12);
-    grid->addWidget(memoExplicatie, 9, 0, 1, 2);
+    grid->addWidget(memoExplicatie, 8, 0, 1, 2);
+    heights_ = new MemoHeights(memos << memoExplicatie, 1, MemoHeights::Fit::Share, this);
 
     auto* verific = button(tr("Verific"), QString(), this, "Verific");
     TextStyle::setFont(verific, TextStyle::times, 16);
@@ -182,7 +193,7 @@ void LearningWindow::buildUi(DataSource& source)
     TextStyle::setFont(edit1, TextStyle::times, 16);
     edit1->setAccessibleName(tr("Varianta corectă"));
     edit1->setFixedWidth(60);
-    edit1->setMinimumHeight(42);
+    edit1->setMinimumHeight(kControlHeight);
     edit1->setAlignment(Qt::AlignCenter);
 
     auto* primaFis = arrowButton(QStringLiteral(":/arrow-up.svg"), this, "BitBtnPrimaFis",
@@ -210,7 +221,7 @@ void LearningWindow::buildUi(DataSource& source)
     check->addWidget(edit1);
     check->addStretch();
     check->addLayout(buildPlaceRow());
-    grid->addLayout(check, 10, 0, 1, 2);
+    grid->addLayout(check, 9, 0, 1, 2);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(primaFis);
@@ -220,18 +231,16 @@ void LearningWindow::buildUi(DataSource& source)
     bottom->addStretch();
     bottom->addWidget(inapoi);
     bottom->addWidget(terminat);
-    grid->addLayout(bottom, 11, 0, 1, 2);
+    grid->addLayout(bottom, 10, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
     // Reading order: the topic, the question, the variants, the explanation, the check, the
-    // place, the arrows, then leaving.
-    const QList<QWidget*> order = QList<QWidget*>{cmbTema, dbMemo1}
-                                  + QList<QWidget*>(variants_.cbegin(), variants_.cend())
-                                  + QList<QWidget*>{memoExplicatie, verific, edit1, spnSalt,
-                                                    primaFis, inainte, inapoiFis, ultimaFis,
-                                                    inapoi, terminat};
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    // place, the arrows, then leaving (the topic box takes its place when it is made).
+    readingOrder_ = QList<QWidget*>{nullptr, dbMemo1}
+                    + QList<QWidget*>(variants_.cbegin(), variants_.cend())
+                    + QList<QWidget*>{memoExplicatie, verific, edit1, spnSalt, primaFis, inainte,
+                                      inapoiFis, ultimaFis, inapoi, terminat};
+    applyReadingOrder();
     WindowSize::fitMinimumSize(this);
 
     connect(primaFis, &QPushButton::clicked, this, guarded([this] { BitBtnPrimaFisClick(); }));
@@ -241,33 +250,67 @@ void LearningWindow::buildUi(DataSource& source)
     connect(verific, &QPushButton::clicked, this, guarded([this] { VerificClick(); }));
     connect(inapoi, &QPushButton::clicked, this, guarded([this] { InapoiClick(); }));
     connect(terminat, &QPushButton::clicked, this, guarded([this] { TerminatClick(); }));
-    connect(cmbTema, qOverload<int>(&QComboBox::activated), this,
-            [this](int index) { runGuarded([this, index] { cmbTemaActivated(index); }); });
 
     // Paging is what the window is for: the forward arrow has the focus when it opens.
     inainte->setFocus();
 }
 
-// "Tema:" and the topics, above the question.
+void LearningWindow::applyReadingOrder()
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : std::as_const(readingOrder_)) {
+        if (!w)
+            continue;
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+// "Tema:" and the topics. The box is made when the window is first shown:
+// a combo box brings in the item views (0.6 MB at start-up, as measured), which a student who
+// never opens this window does not need. Its place is held meanwhile, as tall as the box will be.
 QLayout* LearningWindow::buildTopicRow()
 {
-    auto* label = new QLabel(tr("Tema:"), this);
-    label->setObjectName(QStringLiteral("lblTema"));
-    TextStyle::setFont(label, TextStyle::times, 16);
+    lblTema = new QLabel(tr("Tema:"), this);
+    lblTema->setObjectName(QStringLiteral("lblTema"));
+    TextStyle::setFont(lblTema, TextStyle::times, 16);
+    topicSlot_ = new QWidget(this);
+    topicSlot_->setObjectName(QStringLiteral("topicSlot"));
+    // The height the style gives a combo box of one line in that font, as the box works it out.
+    QStyleOptionComboBox option;
+    option.initFrom(topicSlot_);
+    const QFontMetricsF metrics(TextStyle::font(TextStyle::times, 16));
+    const QSize line(0, qMax(qCeil(metrics.height()), 14) + 2);
+    topicSlot_->setFixedHeight(
+        style()->sizeFromContents(QStyle::CT_ComboBox, &option, line, nullptr).height());
+    topicRow_ = new QHBoxLayout;
+    topicRow_->addWidget(lblTema);
+    topicRow_->addWidget(topicSlot_, 1);
+    return topicRow_;
+}
+
+void LearningWindow::makeTopicBox()
+{
+    if (cmbTema)
+        return;
     cmbTema = new QComboBox(this);
     cmbTema->setObjectName(QStringLiteral("cmbTema"));
     TextStyle::setFont(cmbTema, TextStyle::times, 16);
+    cmbTema->setFixedHeight(topicSlot_->minimumHeight());
     // Long names are cut in the closed box, not the window made wider; the list shows them whole.
     cmbTema->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cmbTema->setMinimumContentsLength(28);
     cmbTema->setToolTip(tr("Învață numai întrebările unei teme"));
     cmbTema->addItem(tr("Toate temele"), QString());
-    label->setBuddy(cmbTema);
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(cmbTema, 1);
-    row->addStretch(1);
-    return row;
+    lblTema->setBuddy(cmbTema);
+    delete topicRow_->replaceWidget(topicSlot_, cmbTema);
+    delete topicSlot_;
+    topicSlot_ = nullptr;
+    readingOrder_[0] = cmbTema;
+    applyReadingOrder();
+    connect(cmbTema, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { runGuarded([this, index] { cmbTemaActivated(index); }); });
 }
 
 // Where the question stands, and the place to go to (Ctrl+G, then Enter).
@@ -294,7 +337,7 @@ QLayout* LearningWindow::buildPlaceRow()
     TextStyle::setFont(spnSalt, TextStyle::times, 16);
     spnSalt->setRange(1, 1);
     spnSalt->setKeyboardTracking(false);
-    spnSalt->setMinimumHeight(42);
+    spnSalt->setMinimumHeight(kControlHeight);
     spnSalt->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("9999999")) + 40);
     spnSalt->setAccessibleName(tr("Mergi la întrebarea cu numărul de ordine"));
     spnSalt->setToolTip(tr("Numărul de ordine al întrebării, apoi Enter (%1)")
@@ -357,6 +400,7 @@ bool LearningWindow::eventFilter(QObject* watched, QEvent* event)
 void LearningWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    makeTopicBox();
     runGuarded([this] { fillTopics(); });
     showPlace();
 }

@@ -10,6 +10,7 @@ class DbMemo;
 class LearningSession;
 class MemoHeights;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -48,6 +49,8 @@ protected:
 private:
     void buildUi(DataSource& source);
     QLayout* buildTopicRow();
+    void makeTopicBox();
+    void applyReadingOrder();
     QLayout* buildPlaceRow();
     void buildShortcuts();
     void message(const QString& text);
@@ -60,7 +63,11 @@ private:
     LearningTexts texts_;
     LearningSession* session_;
     QLineEdit* edit1 = nullptr;
-    QComboBox* cmbTema = nullptr;
+    QLabel* lblTema = nullptr;
+    QComboBox* cmbTema = nullptr;  // made when the window is first shown
+    QWidget* topicSlot_ = nullptr;  // holds its place until then
+    QHBoxLayout* topicRow_ = nullptr;
+    QList<QWidget*> readingOrder_;
     QLabel* lblPozitie = nullptr;
     QSpinBox* spnSalt = nullptr;
     QPlainTextEdit* memoExplicatie = nullptr;
