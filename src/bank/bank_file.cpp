@@ -64,7 +64,7 @@ Question syntheticQuestion(int number, const QString& language)
     Question q;
     q.number = number;
     static const QVector<Topic> topics = syntheticTopics();
-    q.topic = topics[number % topics.size()].code;
+    q.topic = topics[(number - 1) % topics.size()].code;  // question k opens topic k
     q.text = QStringLiteral("%1 question %2: which variant is marked correct?")
                  .arg(language).arg(number);
     for (int i = 0; i < 4; ++i)
