@@ -13,7 +13,9 @@
 // bench_report.
 //
 // The goal: a move on a million questions costs within 2x of one on a thousand, and the memory
-// a browse needs does not grow with the bank.
+// a browse needs does not grow with the bank. The same for what the learning window asks: the
+// place of the current row (among every row and within its topic), the next row of a topic
+// with its place, and the row at a place.
 
 #include "bank/bank_error.h"
 #include "bank/bank_file.h"
@@ -274,12 +276,118 @@ void benchRecordCount(benchmark::State& state, Bank* b)
         state.SkipWithError("RecordCount gave a wrong count");
 }
 
+// ---- places and topics: what the learning window asks of the cursor ----
+
+const QString kTopic = QStringLiteral("Tema");
+
+// The place of the current row, each time on a row not asked about before: a look-up to a
+// random question (not timed), then the place, among every row or within the row's topic.
+void benchPlace(benchmark::State& state, Bank* b, bool inTopic)
+{
+    Table& t = *b->table;
+    size_t i = 0;
+    bool right = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int target = b->targets[i];
+        if (++i == b->targets.size())
+            i = 0;
+        t.locate(kNumber, target);
+        const QString topic = inTopic ? t.field(kTopic).text() : QString();
+        state.ResumeTiming();
+        const int place = inTopic ? t.position(kTopic, topic) : t.position();
+        benchmark::DoNotOptimize(place);
+        // Synthetic topics take turns by number (topic k holds k, k + 5, k + 10, ...): question
+        // n is the ((n - first of its topic) / 5 + 1)-th of its topic.
+        const int first = target % 5 == 0 ? 5 : target % 5;
+        right &= place == (inTopic ? (target - first) / 5 + 1 : target);
+    }
+    if (!right)
+        state.SkipWithError("a place was wrong");
+}
+
+void benchPosition(benchmark::State& state, Bank* b) { benchPlace(state, b, false); }
+void benchPositionInTopic(benchmark::State& state, Bank* b) { benchPlace(state, b, true); }
+
+// A learning move within a topic: the next question of the topic and its place; at the topic's
+// end the move is to its first question.
+void benchNextInTopic(benchmark::State& state, Bank* b)
+{
+    Table& t = *b->table;
+    const QString topic = QStringLiteral("synthetic2");
+    t.firstWhere(kTopic, topic);
+    int place = 1;
+    bool right = true;
+    for (auto _ : state) {
+        if (!t.nextWhere(kTopic, topic))
+            t.firstWhere(kTopic, topic);
+        const int now = t.position(kTopic, topic);
+        right &= now == (place < t.countWhere(kTopic, topic) ? place + 1 : 1);
+        place = now;
+    }
+    if (!right || t.field(kTopic).text() != topic)
+        state.SkipWithError("the walk within the topic lost its place");
+}
+
+// To the n-th row, n at random: among every row, or within a topic.
+void benchJump(benchmark::State& state, Bank* b, bool inTopic)
+{
+    Table& t = *b->table;
+    const QString topic = inTopic ? QStringLiteral("synthetic3") : QString();
+    const QString column = inTopic ? kTopic : QString();
+    const int count = t.countWhere(column, topic);
+    size_t i = 0;
+    bool right = true;
+    for (auto _ : state) {
+        const int n = (b->targets[i] - 1) % count + 1;
+        if (++i == b->targets.size())
+            i = 0;
+        right &= t.moveToNth(n, column, topic);
+        right &= currentNumber(t) == (inTopic ? 3 + 5 * (n - 1) : n);
+    }
+    if (!right)
+        state.SkipWithError("a jump landed on the wrong row");
+}
+
+void benchJumpToN(benchmark::State& state, Bank* b) { benchJump(state, b, false); }
+void benchJumpInTopic(benchmark::State& state, Bank* b) { benchJump(state, b, true); }
+
 using BenchFn = void (*)(benchmark::State&, Bank*);
 const std::vector<std::pair<QString, BenchFn>> kOperations = {
-    {QStringLiteral("First"), benchFirst},   {QStringLiteral("Last"), benchLast},
-    {QStringLiteral("Next"), benchNext},     {QStringLiteral("Prior"), benchPrior},
-    {QStringLiteral("Locate"), benchLocate}, {QStringLiteral("RecordCount"), benchRecordCount},
+    {QStringLiteral("First"), benchFirst},
+    {QStringLiteral("Last"), benchLast},
+    {QStringLiteral("Next"), benchNext},
+    {QStringLiteral("Prior"), benchPrior},
+    {QStringLiteral("Locate"), benchLocate},
+    {QStringLiteral("RecordCount"), benchRecordCount},
+    {QStringLiteral("Position"), benchPosition},
+    {QStringLiteral("PositionInTopic"), benchPositionInTopic},
+    {QStringLiteral("NextInTopic"), benchNextInTopic},
+    {QStringLiteral("JumpToN"), benchJumpToN},
+    {QStringLiteral("JumpInTopic"), benchJumpInTopic},
 };
+
+// What a topic's place costs the first time after the rows changed: its marks laid (the
+// learning window lists every topic with its count when it comes up). A fresh cursor each
+// time, so that nothing is known yet; the median of a few, in µs.
+double firstTopicCountUs(const QString& bank)
+{
+    std::vector<double> us;
+    for (int i = 0; i < 5; ++i) {
+        Connection c;
+        c.setDatabasePath(bank);
+        c.open(Credentials{});
+        Table t(QStringLiteral("tbEn_KVQ"), kTable, c);
+        t.open();
+        QElapsedTimer timer;
+        timer.start();
+        const int n = t.countWhere(kTopic, QStringLiteral("synthetic%1").arg(1 + i));
+        us.push_back(timer.nsecsElapsed() / 1000.0);
+        benchmark::DoNotOptimize(n);
+    }
+    std::sort(us.begin(), us.end());
+    return us[us.size() / 2];
+}
 
 std::string benchName(const QString& op, int size)
 {
@@ -445,6 +553,14 @@ int main(int argc, char** argv)
             b->connection.reset();
         }
 
+        std::map<int, double> topicLaid;
+        for (const auto& [size, b] : banks)
+            topicLaid[size] = firstTopicCountUs(b->path);
+        std::printf("\nA topic's count and marks, the first time after a change (µs):");
+        for (const auto& [size, us] : topicLaid)
+            std::printf(" %s %.0f", qPrintable(bench_clock::sizeLabel(size)), us);
+        std::printf("\n");
+
         std::map<int, Memory> memory;
         for (const auto& [size, b] : banks)
             memory[size] = measureMemory(size, b->path);
@@ -453,13 +569,13 @@ int main(int argc, char** argv)
         const int small = *std::min_element(sizes.begin(), sizes.end());
         const int large = *std::max_element(sizes.begin(), sizes.end());
         std::printf("\nCursor cost per operation (wall time, ns/op)\n");
-        std::printf("%-12s", "operation");
+        std::printf("%-16s", "operation");
         for (const auto& [size, b] : banks)
             std::printf(" %14s", qPrintable(QStringLiteral("ns/op %1").arg(bench_clock::sizeLabel(size))));
         std::printf(" %10s %s\n", qPrintable(QStringLiteral("%1/%2").arg(bench_clock::sizeLabel(large), bench_clock::sizeLabel(small))),
                     "within 2x");
         for (const auto& [op, fn] : kOperations) {
-            std::printf("%-12s", qPrintable(op));
+            std::printf("%-16s", qPrintable(op));
             for (const auto& [size, b] : banks) {
                 const auto it = reporter.nsPerOp.find(benchName(op, size));
                 if (it == reporter.nsPerOp.end())
@@ -535,6 +651,8 @@ int main(int argc, char** argv)
                     if (it != reporter.nsPerOp.end())
                         f << "ns_" << op << '_' << size << '=' << it->second << '\n';
                 }
+            for (const auto& [size, us] : topicLaid)
+                f << "topic_laid_us_" << size << '=' << us << '\n';
             for (const auto& [size, m] : memory)
                 if (m.ok) {
                     const auto v = [&](const char* k) { return m.v.value(QString::fromLatin1(k)); };

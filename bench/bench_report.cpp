@@ -694,18 +694,40 @@ int main(int argc, char* argv[])
         rows.push_back(m);
     }
     if (!cursorFigures.isEmpty()) {
-        for (const char* op : {"First", "Last", "Next", "Prior", "Locate", "RecordCount"}) {
+        for (const char* op : {"First", "Last", "Next", "Prior", "Locate", "RecordCount",
+                               "Position", "PositionInTopic", "NextInTopic", "JumpToN",
+                               "JumpInTopic"}) {
             const std::vector<double> v = perSize([&](int s) {
                 const QString key = QStringLiteral("ns_%1_%2").arg(QLatin1String(op)).arg(s);
                 return cursorFigures.contains(key) ? cursorFigures.value(key).toDouble() / 1000
                                                    : kNone;
             });
-            Row r{QStringLiteral("cursor %1").arg(QLatin1String(op)), QStringLiteral("µs"), v,
-                  growthAgainst};
+            static const QMap<QString, QString> kNames = {
+                {QStringLiteral("Position"), QStringLiteral("cursor place of the current row")},
+                {QStringLiteral("PositionInTopic"),
+                 QStringLiteral("cursor place within its topic")},
+                {QStringLiteral("NextInTopic"),
+                 QStringLiteral("cursor next within a topic, with its place")},
+                {QStringLiteral("JumpToN"), QStringLiteral("cursor to the n-th row")},
+                {QStringLiteral("JumpInTopic"),
+                 QStringLiteral("cursor to the n-th row of a topic")}};
+            const QString name = QLatin1String(op);
+            Row r{kNames.value(name, QStringLiteral("cursor %1").arg(name)), QStringLiteral("µs"),
+                  v, growthAgainst};
             r.ratio = growth(v);
             r.goal = 2;
             rows.push_back(r);
         }
+        // Once after the rows change: a topic's marks laid, which its first place or count needs.
+        const std::vector<double> laid = perSize([&](int s) {
+            const QString key = QStringLiteral("topic_laid_us_%1").arg(s);
+            return cursorFigures.contains(key) ? cursorFigures.value(key).toDouble() / 1000
+                                               : kNone;
+        });
+        Row l{QStringLiteral("a topic's marks laid, once after a change"), QStringLiteral("ms"),
+              laid, growthAgainst};
+        l.ratio = growth(laid);
+        rows.push_back(l);
         const std::vector<double> peak = perSize([&](int s) {
             const QString key = QStringLiteral("peak_kb_%1").arg(s);
             return cursorFigures.contains(key) ? cursorFigures.value(key).toDouble() / 1024 : kNone;

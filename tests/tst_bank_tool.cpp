@@ -19,6 +19,7 @@ namespace {
 
 const QString kEn = QStringLiteral(KVQ_SOURCE_DIR "/data/questions-en.txt");
 const QString kRo = QStringLiteral(KVQ_SOURCE_DIR "/data/questions-ro.txt");
+const QString kTopics = QStringLiteral(KVQ_SOURCE_DIR "/data/topics.txt");
 
 struct Run {
     int code = -1;
@@ -131,7 +132,9 @@ QString questionSchema(const QString& file)
 
 Run updateQuestions(const QString& file, const QStringList& more = {})
 {
-    return tool(QStringList{"update-questions", "--en", kEn, "--ro", kRo, "--db", file} + more);
+    return tool(QStringList{"update-questions", "--en", kEn, "--ro", kRo, "--topics", kTopics,
+                            "--db", file}
+                + more);
 }
 
 }  // namespace
@@ -178,6 +181,39 @@ private slots:
         QVERIFY(!QFile::exists(file + "-journal"));
         QCOMPARE(files::integrity(file), "ok");
         QCOMPARE(files::questionTables(file), files::questionTables(KVQ_REAL_BANK));
+    }
+
+    // With --topics, validate and build refuse a topic the questions use without a name, and
+    // build stores the names.
+    void topicNames()
+    {
+        QTemporaryDir dir;
+        QFile real(kTopics);
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        QByteArray withoutDsc;
+        for (const QByteArray& line : real.readAll().split('\n'))
+            if (!line.startsWith("dsc "))
+                withoutDsc += line + '\n';
+        const QString partial = dir.filePath("topics.txt");
+        QFile f(partial);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(withoutDsc) == withoutDsc.size());
+        f.close();
+        const QString missing = QStringLiteral(": topic 'dsc' has no name in %1").arg(partial);
+        const Run checked = tool({"validate", "--en", kEn, "--ro", kRo, "--topics", partial});
+        QCOMPARE(checked.code, 1);
+        QVERIFY2(checked.err.contains(kEn + ": question ") && checked.err.contains(missing),
+                 qPrintable(checked.err));
+        const QString out = dir.filePath("KVQ_GMDSS.db");
+        QCOMPARE(build(out, {"--topics", partial}).code, 1);
+        QVERIFY(!QFile::exists(out));
+
+        const Run built = build(out, {"--topics", kTopics});
+        QCOMPARE(built.err, QString());
+        QCOMPARE(built.code, 0);
+        QCOMPARE(queryValue(out, "SELECT NumeRo FROM KVQ_Teme WHERE Cod = 'dsc'").toString(),
+                 "Apeluri selective digitale (DSC)");
+        QCOMPARE(queryValue(out, "SELECT count(*) FROM KVQ_En WHERE Tema NOT IN "
+                                 "(SELECT Cod FROM KVQ_Teme)").toInt(), 0);
     }
 
     // A build or a generate that fails half-way (here: the file may not grow past 64 KiB)
@@ -327,6 +363,7 @@ private slots:
         QCOMPARE(keptTables(file), kept);
         QCOMPARE(files::questionTables(file), files::questionTables(KVQ_REAL_BANK));
         QCOMPARE(questionSchema(file), questionSchema(KVQ_REAL_BANK));
+        QCOMPARE(files::dump(file, "KVQ_Teme"), files::dump(KVQ_REAL_BANK, "KVQ_Teme"));
         QCOMPARE(queryValue(file, "PRAGMA user_version").toInt(), BankVersion::current);
         QCOMPARE(queryValue(KVQ_REAL_BANK, "PRAGMA user_version").toInt(), BankVersion::current);
         QCOMPARE(files::integrity(file), "ok");

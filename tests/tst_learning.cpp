@@ -1,4 +1,5 @@
-// The learning windows: paging through a question table, "Verific", and editing the questions.
+// The learning windows: paging through a question table, "Verific" with its explanation, the
+// place of the question, the walk within a topic, and editing the questions.
 #include "app/kvq_windows.h"
 #include "bank/connection.h"
 #include "bank/table.h"
@@ -6,9 +7,13 @@
 #include "shell/main_window.h"
 #include "test_support.h"
 
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QtTest>
 
 namespace {
@@ -51,6 +56,75 @@ void setFlags(const QString& dataFile, int nr, const QStringList& flags)
             t.field(QStringLiteral("R%1").arg(i + 1)).setText(flags[i]);
         t.post();
     }
+}
+
+// Questions 1..7 whose topics take turns (t1: 1 3 5 7, t0: 2 4 6), each explained with its
+// number, in a bank that names both topics.
+BankFolder topicBank()
+{
+    QVector<Question> questions = fixtureQuestions(7);
+    for (Question& q : questions) {
+        q.topic = QStringLiteral("t%1").arg(q.number % 2);
+        q.explanation = QStringLiteral("Explained %1 (ref. %1).").arg(q.number);
+    }
+    return BankFolder::withQuestions(
+        questions, {{"t0", "Tema pară", "Even topic"}, {"t1", "Tema impară", "Odd topic"}});
+}
+
+// The variant memos a-d, in order.
+QList<QPlainTextEdit*> variantMemos(QWidget* w)
+{
+    QList<QPlainTextEdit*> memos;
+    for (const char* name : {"DBMemo4", "DBMemo3", "DBMemo2", "DBMemo5"})
+        memos << findNamed<QPlainTextEdit>(w, name);
+    return memos;
+}
+
+// Which variants are marked correct, by frame and by what a screen reader hears: "b" when only
+// b is, both ways.
+QString marked(QWidget* w)
+{
+    QString framed, heard;
+    const QList<QPlainTextEdit*> memos = variantMemos(w);
+    for (int i = 0; i < memos.size(); ++i) {
+        const QChar letter(u'a' + i);
+        if (memos[i]->property("correctVariant").toBool() && !memos[i]->styleSheet().isEmpty())
+            framed += letter;
+        const QString name = QAccessible::queryAccessibleInterface(memos[i])->text(QAccessible::Name);
+        if (name == QStringLiteral("Varianta %1 — varianta corectă").arg(letter))
+            heard += letter;
+        else if (name != QStringLiteral("Varianta %1").arg(letter))
+            return "unexpected name " + name;
+    }
+    return framed == heard ? framed : framed + " framed, " + heard + " heard";
+}
+
+QString explanation(QWidget* w) { return controlText(w, "memoExplicatie"); }
+
+// Shows the window as the menu does and waits until it can take keys.
+void showActive(QWidget* w)
+{
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+// Chooses a topic in the box by its code ("" for every question), as a pick from its list does.
+void chooseTopic(QWidget* w, const QString& code)
+{
+    auto* box = findNamed<QComboBox>(w, "cmbTema");
+    QVERIFY(box);
+    const int wanted = box->findData(code);
+    QVERIFY(wanted >= 0);
+    box->setCurrentIndex(wanted);
+    emit box->activated(wanted);
+}
+
+QString place(QWidget* w)
+{
+    auto* label = findNamed<QLabel>(w, "lblPozitie");
+    const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    return label->text() == name ? label->text() : label->text() + " / heard " + name;
 }
 
 }  // namespace
@@ -230,6 +304,240 @@ private slots:
         QCOMPARE(dialogs.boxes[0].kind, "error");
         QCOMPARE(edit1(in.window)->text(), "B");
         QVERIFY(findNamed<QPlainTextEdit>(in.window, "DBMemo1")->toPlainText().isEmpty());
+    }
+
+    // "Verific" shows the explanation and frames the correct variant, moving no cursor; every
+    // kind of move clears both, at once.
+    void explanationAndMark_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("move");
+        const QStringList moves = {"first", "prior", "next", "last", "topic", "jump",
+                                   "next at the end"};
+        for (const QString& move : moves)
+            QTest::addRow("en, %s", qPrintable(move)) << "en" << move;
+        QTest::addRow("ro, next") << "ro" << "next";
+        QTest::addRow("ro, by Alt+V, then Alt+Left") << "ro" << "keys";
+    }
+    void explanationAndMark()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, move);
+        ScriptedDialogs dialogs;
+        BankFolder folder = topicBank();
+        KvqWindows windows(folder.path());
+        Instance in = instance(windows, language);
+        QWidget* w = in.window;
+        showActive(w);
+        QuestionBank& bank = windows.frmMain()->bank();
+        const int start = move == "next at the end" ? 7 : 2;
+        QVERIFY(in.table->locate("NrIntreb", start));
+        QVERIFY(bank.tbEn_KVQ.currentKey() && bank.tbRo_KVQ.currentKey());
+        const qint64 en = bank.tbEn_KVQ.currentKey(), ro = bank.tbRo_KVQ.currentKey();
+        QCOMPARE(explanation(w), "");
+        QCOMPARE(marked(w), "");
+
+        if (move == "keys")
+            QTest::keyClick(w, Qt::Key_V, Qt::AltModifier);
+        else
+            click(w, "Verific");
+        QCOMPARE(explanation(w), QStringLiteral("Explained %1 (ref. %1).").arg(start));
+        const QString letter = QString(QChar(u'a' + (start - 1) % 4));
+        QCOMPARE(marked(w), letter);
+        QCOMPARE(edit1(w)->text(), letter.toUpper());
+        QCOMPARE(bank.tbEn_KVQ.currentKey(), en);  // the tables stay on their rows
+        QCOMPARE(bank.tbRo_KVQ.currentKey(), ro);
+
+        if (move == "first") click(w, "BitBtnPrimaFis");
+        else if (move == "prior") click(w, "BitBtnInapoi");
+        else if (move == "next" || move == "next at the end") click(w, "BitbtnInainte");
+        else if (move == "last") click(w, "BitBtnUltimaFis");
+        else if (move == "topic") chooseTopic(w, "t1");
+        else if (move == "keys") QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier);
+        else if (move == "jump") {
+            QTest::keyClick(w, Qt::Key_G, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), "5");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(number(in), "5");
+        }
+        QCOMPARE(explanation(w), "");
+        QCOMPARE(marked(w), "");
+        if (move == "next at the end")
+            QCOMPARE(number(in), "7");
+        QVERIFY(dialogs.errors().isEmpty());
+    }
+
+    // Where the question stands, read and heard the same, after every kind of move; Ctrl+G
+    // and Enter go to a place.
+    void placeAndJump()
+    {
+        ScriptedDialogs dialogs;
+        BankFolder folder = topicBank();
+        KvqWindows windows(folder.path());
+        Instance in = instance(windows, "ro");
+        QWidget* w = in.window;
+        showActive(w);
+        QCOMPARE(place(w), "Întrebarea 1 din 7");
+        click(w, "BitBtnUltimaFis");
+        QCOMPARE(place(w), "Întrebarea 7 din 7");
+        click(w, "BitBtnInapoi");
+        QCOMPARE(place(w), "Întrebarea 6 din 7");
+        QVERIFY(in.table->locate("NrIntreb", 3));  // the test draw moves the shared cursor
+        QCOMPARE(place(w), "Întrebarea 3 din 7");
+
+        auto* jump = findNamed<QSpinBox>(w, "spnSalt");
+        QTest::keyClick(w, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), jump);
+        QCOMPARE(jump->maximum(), 7);
+        QTest::keyClicks(jump, "4");
+        QTest::keyClick(jump, Qt::Key_Enter);
+        QCOMPARE(number(in), "4");
+        QCOMPARE(place(w), "Întrebarea 4 din 7");
+
+        chooseTopic(w, "t0");
+        QCOMPARE(number(in), "2");
+        QCOMPARE(place(w), "Întrebarea 1 din 3");
+        QCOMPARE(jump->maximum(), 3);
+        QTest::keyClick(w, Qt::Key_G, Qt::ControlModifier);
+        QTest::keyClicks(jump, "3");
+        QTest::keyClick(jump, Qt::Key_Return);
+        QCOMPARE(number(in), "6");
+        QCOMPARE(place(w), "Întrebarea 3 din 3");
+        QVERIFY(in.table->locate("NrIntreb", 5));
+        QCOMPARE(place(w), "În afara temei (3 întrebări)");
+        QCOMPARE(dialogs.texts(), QStringList{in.endOfTable});
+    }
+
+    // Within a topic the arrows stop at its ends and first/last say so, as at the table's ends;
+    // every question again walks the whole table from where it stands.
+    void topicWalk()
+    {
+        ScriptedDialogs dialogs;
+        BankFolder folder = topicBank();
+        KvqWindows windows(folder.path());
+        Instance in = instance(windows, "en");
+        QWidget* w = in.window;
+        showActive(w);
+        chooseTopic(w, "t1");
+        QCOMPARE(number(in), "1");
+        click(w, "BitBtnInapoi");
+        QCOMPARE(number(in), "1");
+        QVERIFY(in.table->bof());
+        click(w, "BitbtnInainte");
+        QCOMPARE(number(in), "3");
+        click(w, "BitBtnUltimaFis");
+        QCOMPARE(number(in), "7");
+        edit1(w)->setText("X");
+        click(w, "BitbtnInainte");
+        QCOMPARE(number(in), "7");
+        QVERIFY(in.table->eof());
+        QCOMPARE(edit1(w)->text(), "");
+        click(w, "BitBtnPrimaFis");
+        QCOMPARE(number(in), "1");
+        QCOMPARE(dialogs.texts(), (QStringList{in.endOfTable, kBeginning}));
+
+        chooseTopic(w, "");
+        QCOMPARE(number(in), "1");  // no move
+        click(w, "BitbtnInainte");
+        QCOMPARE(number(in), "2");
+        QCOMPARE(place(w), "Întrebarea 2 din 7");
+        QCOMPARE(dialogs.boxes.size(), 2);
+    }
+
+    // The topics by their Romanian names and counts; the codes where the bank names none.
+    void topicNames_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QStringList>("items");
+        QTest::addRow("named") << "" << QStringList{"Toate temele", "Tema impară (4)", "Tema pară (3)"};
+        QTest::addRow("no topic table") << "DROP TABLE KVQ_Teme"
+                                        << QStringList{"Toate temele", "t0 (3)", "t1 (4)"};
+    }
+    void topicNames()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QStringList, items);
+        ScriptedDialogs dialogs;
+        BankFolder folder = topicBank();
+        if (!statement.isEmpty())
+            queryValue(folder.dataFile(), statement);
+        KvqWindows windows(folder.path());
+        for (const QString language : {"en", "ro"}) {
+            QWidget* w = instance(windows, language).window;
+            w->show();
+            auto* box = findNamed<QComboBox>(w, "cmbTema");
+            QStringList shown;
+            for (int i = 0; i < box->count(); ++i)
+                shown << box->itemText(i);
+            QCOMPARE(shown, items);
+        }
+        QVERIFY(dialogs.boxes.isEmpty());
+    }
+
+    // The real bank: every topic by its Romanian name in both windows.
+    void realTopics()
+    {
+        ScriptedDialogs dialogs;
+        BankFolder folder = BankFolder::realBank();
+        KvqWindows windows(folder.path());
+        const int dsc =
+            queryValue(folder.dataFile(), "SELECT count(*) FROM KVQ_En WHERE Tema = 'dsc'").toInt();
+        QVERIFY(dsc > 0);
+        for (const QString language : {"en", "ro"}) {
+            QWidget* w = instance(windows, language).window;
+            w->show();
+            auto* box = findNamed<QComboBox>(w, "cmbTema");
+            QCOMPARE(box->itemText(box->findData("dsc")),
+                     QStringLiteral("Apeluri selective digitale (DSC) (%1)").arg(dsc));
+            QCOMPARE(box->count(),
+                     1 + queryValue(folder.dataFile(), "SELECT count(DISTINCT Tema) FROM KVQ_Ro")
+                             .toInt());
+            for (int i = 1; i < box->count(); ++i)  // every topic named, none by its code
+                QVERIFY2(!box->itemText(i).startsWith(box->itemData(i).toString() + " ("),
+                         qPrintable(box->itemText(i)));
+        }
+    }
+
+    // A bank without explanations says so in the box; the letter and the frame are shown still.
+    void noExplanationColumn()
+    {
+        ScriptedDialogs dialogs;
+        BankFolder folder = topicBank();
+        queryValue(folder.dataFile(), "ALTER TABLE KVQ_En DROP COLUMN Explicatie");
+        KvqWindows windows(folder.path());
+        Instance in = instance(windows, "en");
+        click(in.window, "BitbtnInainte");
+        click(in.window, "Verific");
+        QCOMPARE(explanation(in.window),
+                 "Banca de întrebări nu are o explicație pentru această întrebare.");
+        QCOMPARE(edit1(in.window)->text(), "B");
+        QCOMPARE(marked(in.window), "b");
+        QVERIFY(dialogs.boxes.isEmpty());
+    }
+
+    // Tab goes through the window in reading order: the topic, the question, the variants, the
+    // explanation, the check, the place, the arrows, leaving.
+    void readingOrder()
+    {
+        ScriptedDialogs dialogs;
+        BankFolder folder = topicBank();
+        KvqWindows windows(folder.path());
+        QWidget* w = instance(windows, "ro").window;
+        w->show();  // the topic box is made then
+        QWidget* start = findNamed<QComboBox>(w, "cmbTema");
+        QVERIFY(start);
+        QStringList order;
+        QWidget* at = start;
+        do {
+            // A spin box's own line edit is part of it, not a stop of its own.
+            if ((at->focusPolicy() & Qt::TabFocus) && !at->objectName().startsWith("qt_"))
+                order << at->objectName();
+            at = at->nextInFocusChain();
+        } while (at != start && order.size() < 50);
+        QCOMPARE(order, (QStringList{"cmbTema", "DBMemo1", "DBMemo4", "DBMemo3", "DBMemo2",
+                                     "DBMemo5", "memoExplicatie", "Verific", "edit1", "spnSalt",
+                                     "BitBtnPrimaFis", "BitbtnInainte", "BitBtnInapoi",
+                                     "BitBtnUltimaFis", "Inapoi", "Terminat"}));
     }
 
     // Text typed into a memo is stored at the next move, whether the move comes from the arrow

@@ -1,4 +1,5 @@
-// The learning walk without a window: moves, the messages at the ends, and "Verific".
+// The learning walk without a window: moves, the messages at the ends, "Verific" and its
+// explanation, and the walk within one topic.
 #include "bank/bank_error.h"
 #include "bank/connection.h"
 #include "bank/table.h"
@@ -42,6 +43,21 @@ struct Heard {
     }
     QStringList said;
 };
+
+// Questions 1..7 whose topics take turns: t1 holds 1 3 5 7, t0 holds 2 4 6.
+QVector<Question> topicsInTurn()
+{
+    QVector<Question> questions = fixtureQuestions(7);
+    for (Question& q : questions)
+        q.topic = QStringLiteral("t%1").arg(q.number % 2);
+    return questions;
+}
+
+QString placeOf(LearningSession& session)
+{
+    const LearningSession::Place p = session.place();
+    return QStringLiteral("%1/%2").arg(p.index).arg(p.count);
+}
 
 void setFlags(const QString& dataFile, const QStringList& flags)
 {
@@ -145,6 +161,178 @@ private slots:
         QCOMPARE(heard.said, QStringList{"letter A"});
     }
 
+    // Within a topic the walk has the whole table's messages and stops at the topic's own ends;
+    // every question again walks as before, from where the cursor stands.
+    void topicWalk()
+    {
+        BankFolder folder = BankFolder::withQuestions(topicsInTurn());
+        Walk w(folder.dataFile());
+        Heard heard(w);
+        QStringList places;
+        auto step = [&](void (LearningSession::*move)()) {
+            (w.session.*move)();
+            places << placeOf(w.session);
+        };
+        w.session.chooseTopic("t0");
+        places << placeOf(w.session);
+        step(&LearningSession::prior);
+        step(&LearningSession::next);
+        step(&LearningSession::next);
+        step(&LearningSession::next);
+        step(&LearningSession::first);
+        step(&LearningSession::last);
+        w.session.chooseTopic(QString());
+        places << placeOf(w.session);
+        step(&LearningSession::next);
+        QCOMPARE(heard.said, (QStringList{"cleared at 2", "cleared at 2", "cleared at 4",
+                                          "cleared at 6", "cleared at 6",
+                                          "message " + kBeginning + " at 2",
+                                          "message " + kEnd + " at 6", "cleared at 7"}));
+        QCOMPARE(places, (QStringList{"1/3", "1/3", "2/3", "3/3", "3/3", "1/3", "3/3", "6/7",
+                                      "7/7"}));
+    }
+
+    // A place among the walked questions: within the topic, or none when the shared cursor was
+    // moved to a question of another topic; the n-th question, and no move past the last.
+    void placesAndJumps()
+    {
+        BankFolder folder = BankFolder::withQuestions(topicsInTurn());
+        Walk w(folder.dataFile());
+        QCOMPARE(placeOf(w.session), "1/7");
+        QVERIFY(w.session.jumpTo(5));
+        QCOMPARE(w.number(), "5");
+        w.session.chooseTopic("t0");
+        QVERIFY(w.session.jumpTo(3));
+        QCOMPARE(w.number(), "6");
+        QCOMPARE(placeOf(w.session), "3/3");
+        QSignalSpy cleared(&w.session, &LearningSession::letterCleared);
+        QVERIFY(!w.session.jumpTo(4));
+        QVERIFY(!w.session.jumpTo(0));
+        QCOMPARE(w.number(), "6");
+        QCOMPARE(cleared.count(), 0);
+        QVERIFY(w.table.locate("NrIntreb", 3));  // the test draw looks a question up
+        QCOMPARE(placeOf(w.session), "0/3");
+        w.session.next();  // back into the topic
+        QCOMPARE(w.number(), "4");
+        QCOMPARE(placeOf(w.session), "2/3");
+    }
+
+    // The topics with their Romanian names from the bank, their codes where the bank names none,
+    // in the order of what is shown.
+    void topics_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addRow("named, in the order of the names") << QStringList{}
+                               << QStringList{"t1 Tema unu 4", "t0 Temă zero 3"};
+        QTest::addRow("one code not in the table")
+            << QStringList{"DELETE FROM KVQ_Teme WHERE Cod = 't1'"}
+            << QStringList{"t1 t1 4", "t0 Temă zero 3"};
+        QTest::addRow("an empty name") << QStringList{"UPDATE KVQ_Teme SET NumeRo = ' '"}
+                                       << QStringList{"t0 t0 3", "t1 t1 4"};
+        QTest::addRow("no topic table") << QStringList{"DROP TABLE KVQ_Teme"}
+                                        << QStringList{"t0 t0 3", "t1 t1 4"};
+        QTest::addRow("a topic table without Romanian names")
+            << QStringList{"ALTER TABLE KVQ_Teme DROP COLUMN NumeRo"}
+            << QStringList{"t0 t0 3", "t1 t1 4"};
+        QTest::addRow("no topic column")
+            << QStringList{"DROP INDEX KVQ_Ro_ByTema", "ALTER TABLE KVQ_Ro DROP COLUMN Tema"}
+            << QStringList{};
+    }
+    void topics()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QStringList, shown);
+        BankFolder folder = BankFolder::withQuestions(
+            topicsInTurn(), {{"t0", "Temă zero", "Topic zero"}, {"t1", "Tema unu", "Topic one"}});
+        for (const QString& sql : statements)
+            queryValue(folder.dataFile(), sql);
+        Walk w(folder.dataFile());
+        QStringList topics;
+        for (const LearningTopic& t : w.session.topics())
+            topics << QStringLiteral("%1 %2 %3").arg(t.code, t.name).arg(t.count);
+        QCOMPARE(topics, shown);
+        QCOMPARE(w.number(), "1");  // listing them moves nothing
+    }
+
+    // "Verific" gives the explanation of the question it stands on, without moving; a bank
+    // without explanations gives none.
+    void explanation_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("explanation");
+        QTest::addRow("stored") << "UPDATE KVQ_Ro SET Explicatie = 'Q' || NrIntreb || ' (ref).'"
+                                << "Q2 (ref).";
+        QTest::addRow("empty") << "UPDATE KVQ_Ro SET Explicatie = '  '" << "";
+        QTest::addRow("NULL") << "UPDATE KVQ_Ro SET Explicatie = NULL" << "";
+        QTest::addRow("no column") << "ALTER TABLE KVQ_Ro DROP COLUMN Explicatie" << "";
+    }
+    void explanation()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QString, explanation);
+        BankFolder folder = BankFolder::withQuestions(fixtureQuestions(3));
+        queryValue(folder.dataFile(), statement);
+        Walk w(folder.dataFile());
+        w.session.next();
+        QSignalSpy found(&w.session, &LearningSession::explanationFound);
+        QSignalSpy changed(&w.table, &Table::rowChanged);
+        w.session.check();
+        QCOMPARE(found.count(), 1);
+        QCOMPARE(found[0][0].toString(), explanation);
+        QCOMPARE(w.number(), "2");
+        QCOMPARE(changed.count(), 0);
+    }
+
+    // What a check showed is cleared by every kind of move, and by the shared cursor moving
+    // away; never when nothing was checked, nor by a cursor event that leaves the question.
+    void checkClearedByEveryMove_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<int>("cleared");
+        for (const char* move : {"first", "last", "next", "prior", "topic", "jump",
+                                 "next at the end", "another window's look-up"})
+            QTest::addRow("%s", move) << move << 1;
+        QTest::addRow("a stored edit of the same question") << "edit" << 0;
+        QTest::addRow("every question again") << "all topics" << 0;
+    }
+    void checkClearedByEveryMove()
+    {
+        QFETCH(QString, move);
+        QFETCH(int, cleared);
+        BankFolder folder = BankFolder::withQuestions(topicsInTurn());
+        Walk w(folder.dataFile());
+        QSignalSpy spy(&w.session, &LearningSession::checkCleared);
+        w.session.next();
+        w.session.chooseTopic("t1");  // back to question 1, nothing checked yet
+        if (move == "next at the end" || move == "last")
+            w.session.jumpTo(move == "last" ? 3 : 4);
+        else
+            w.session.jumpTo(2);
+        QCOMPARE(spy.count(), 0);
+        w.session.check();
+        QCOMPARE(spy.count(), 0);
+        if (move == "first") w.session.first();
+        else if (move == "last") w.session.last();
+        else if (move == "next" || move == "next at the end") w.session.next();
+        else if (move == "prior") w.session.prior();
+        else if (move == "topic") w.session.chooseTopic("t0");
+        else if (move == "all topics") w.session.chooseTopic(QString());
+        else if (move == "jump") w.session.jumpTo(1);
+        else if (move == "another window's look-up") QVERIFY(w.table.locate("NrIntreb", 6));
+        else if (move == "edit") {
+            w.table.edit();
+            w.table.field("Intreb").setText("changed");
+            w.table.post();
+        }
+        QCOMPARE(spy.count(), cleared);
+        if (move == "next at the end") {
+            QCOMPARE(w.number(), "7");  // nothing moved, and still the check is dropped
+        }
+        w.session.next();
+        QCOMPARE(spy.count(), 1);  // once for one check, whatever cleared it
+    }
+
     // A closed table: every step fails before saying anything.
     void closedTable()
     {
@@ -162,6 +350,14 @@ private slots:
                      {&LearningSession::prior, closed},
                      {&LearningSession::last, closed},
                      {&LearningSession::check, "tbRo_KVQ: Field 'R1' not found"}};
+        QCOMPARE(placeOf(w.session), "0/0");
+        QVERIFY(w.session.topics().isEmpty());
+        try {
+            w.session.jumpTo(1);
+            QFAIL("no error");
+        } catch (const BankError& e) {
+            QCOMPARE(e.text(), closed);
+        }
         for (const auto& s : steps) {
             try {
                 (w.session.*s.step)();

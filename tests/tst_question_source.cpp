@@ -1,5 +1,6 @@
-// The readable question sources: parsing and every fault the validation must catch.
+// The readable question and topic sources: parsing and every fault the validation must catch.
 #include "bank/question_source.h"
+#include "bank/topic_source.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,6 +28,12 @@ const char* const kGood =
     "d: 4209.5 kHz\n"
     "answer: a\n"
     "explanation: International NAVTEX is on 518 kHz.\n";
+
+const char* const kTopics =
+    "# code | Romanian | English\n"
+    "dsc | Apeluri selective digitale (DSC) | Digital selective calling (DSC)\n"
+    "\n"
+    "navtex|NAVTEX|NAVTEX\r\n";
 
 QString goodWith(const QString& from, const QString& to)
 {
@@ -135,6 +142,80 @@ private slots:
 
         const QuestionFile renumbered = QuestionSource::parse("ro.txt", goodWith("[2]", "[3]"));
         QVERIFY(QuestionSource::compare(en, renumbered).join('\n').contains("question 2 stands where ro.txt has question 3"));
+    }
+
+    void parsesTopics()
+    {
+        const TopicFile f = TopicSource::parse("topics.txt", QString::fromUtf8(kTopics));
+        QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join('\n')));
+        QCOMPARE(f.topics.size(), 2);
+        QCOMPARE(f.topics[0].code, "dsc");
+        QCOMPARE(f.topics[0].romanian, "Apeluri selective digitale (DSC)");
+        QCOMPARE(f.topics[0].english, "Digital selective calling (DSC)");
+        QCOMPARE(f.topics[1].code, "navtex");
+        QCOMPARE(f.topics[1].english, "NAVTEX");
+        QCOMPARE(f.topics[1].line, 4);
+        const QuestionFile questions = QuestionSource::parse("en.txt", QString::fromUtf8(kGood));
+        QCOMPARE(TopicSource::unnamed(f, questions), QStringList());
+    }
+
+    void topicFaults_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString good = QString::fromUtf8(kTopics);
+        QTest::addRow("two fields") << good + "sar | Căutare și salvare\n"
+                                    << "topics.txt:5: expected 'code | Romanian name | English name'";
+        QTest::addRow("four fields") << good + "sar | a | b | c\n"
+                                     << "topics.txt:5: expected 'code | Romanian name | English name'";
+        QTest::addRow("named twice") << good + "dsc | Alt nume | Other name\n"
+                                     << "topics.txt:5: topic 'dsc' named twice";
+        QTest::addRow("code in capitals") << good + "SAR | Căutare | Search\n"
+                                          << "topics.txt:5: topic code 'SAR' is not lower-case";
+        QTest::addRow("empty name") << good + "sar |  | Search and rescue\n"
+                                    << "topics.txt:5: topic 'sar' needs both names";
+        QTest::addRow("cedilla") << good + "sar | Căutare şi salvare | Search\n"
+                                 << "topics.txt:5: cedilla 'ş'";
+    }
+    void topicFaults()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const TopicFile f = TopicSource::parse("topics.txt", text);
+        const QString all = f.errors.join('\n');
+        QCOMPARE(f.errors.size(), 1);
+        QVERIFY2(all.startsWith(expected), qPrintable(all));
+    }
+
+    // A topic the questions use but the topics source does not name is told once, with the
+    // first question that uses it.
+    void everyTopicUsedIsNamed()
+    {
+        const TopicFile topics = TopicSource::parse("topics.txt", "dsc | DSC | DSC\n");
+        // Questions 1 (dsc) and 2 (navtex), then a third on navtex.
+        const QString third =
+            goodWith("[1]", "[3]").section("[2]", 0, 0).replace("topic: dsc", "topic: navtex");
+        const QuestionFile questions =
+            QuestionSource::parse("en.txt", QString::fromUtf8(kGood) + third);
+        QCOMPARE(questions.questions.size(), 3);
+        QCOMPARE(TopicSource::unnamed(topics, questions),
+                 QStringList{"en.txt: question 2: topic 'navtex' has no name in topics.txt"});
+    }
+
+    void readsTopicFiles()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("topics.txt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\xEF\xBB\xBF" + QByteArray(kTopics));
+        f.close();
+        const TopicFile file = TopicSource::read(path);
+        QVERIFY2(file.errors.isEmpty(), qPrintable(file.errors.join('\n')));
+        QCOMPARE(file.topics.size(), 2);
+        QCOMPARE(TopicSource::read("/dev/zero").errors,
+                 QStringList{"/dev/zero: larger than 1 MiB, too large for a topics source"});
+        QCOMPARE(TopicSource::read(dir.filePath("none.txt")).errors.size(), 1);
     }
 };
 

@@ -109,6 +109,9 @@ private slots:
         ScriptedDialogs dialogs;
         BankFolder folder = BankFolder::realBank();
         KvqWindows windows(folder.path());
+        // Shown, so that what a learning window makes when it comes up is read too.
+        windows.frm_I_En_KVQ()->show();
+        windows.frm_IRo_KVQ()->show();
         for (QWidget* w : std::initializer_list<QWidget*>{
                  windows.frmMain(), windows.frmKVQ_Alege(), windows.frm_I_En_KVQ(),
                  windows.frm_IRo_KVQ()}) {

@@ -6,6 +6,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_window.h"
 #include "test_support.h"
+#include "widgets/db_memo.h"
 #include "widgets/memo_heights.h"
 
 #include <QLabel>
@@ -195,7 +196,8 @@ private slots:
         KvqWindows windows(folder.path());
         for (LearningWindow* w : {windows.frm_I_En_KVQ(), windows.frm_IRo_KVQ()}) {
             showAt(w, QSize(1024, 768));
-            const QList<QPlainTextEdit*> memos = w->findChildren<QPlainTextEdit*>();
+            // The question and its variants (the explanation box is not one of them).
+            const QList<DbMemo*> memos = w->findChildren<DbMemo*>();
             QCOMPARE(memos.size(), 5);
             for (int nr = 1; nr <= 121; ++nr) {
                 for (QPlainTextEdit* memo : memos)

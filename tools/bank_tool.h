@@ -2,6 +2,7 @@
 // The commands of kvq-bank. Each returns the exit code; BankError is told by main().
 
 #include "bank/question_source.h"
+#include "bank/topic_source.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -13,11 +14,12 @@ int fail(const QStringList& errors);
 // the option and what was given.
 int wholeNumber(const QCommandLineParser& parser, const QString& option, int minimum);
 
-// The question sources named by --en and --ro, read, with every fault validate reports (the
-// topics source joins them when given).
+// The question sources named by --en and --ro, and the topic names of --topics when given, read,
+// with every fault validate reports.
 struct Sources {
     QuestionFile en;
     QuestionFile ro;
+    TopicFile topics;
     QStringList faults;
 };
 Sources readSources(const QCommandLineParser& parser, int expected);

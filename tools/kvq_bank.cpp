@@ -1,8 +1,8 @@
 // kvq-bank: makes and checks the question bank's data file and keeps its accounts.
 //
-//   kvq-bank validate --en FILE --ro FILE [--expect N]
-//   kvq-bank build --en FILE --ro FILE --out DB [--expect N] [--force | --keep-record]
-//   kvq-bank update-questions --en FILE --ro FILE --db DB [--expect N]
+//   kvq-bank validate --en FILE --ro FILE [--expect N] [--topics FILE]
+//   kvq-bank build --en FILE --ro FILE --out DB [--expect N] [--topics FILE] [--force | --keep-record]
+//   kvq-bank update-questions --en FILE --ro FILE --db DB [--expect N] [--topics FILE]
 //   kvq-bank generate --out DB --count N           (synthetic bank, for measurements)
 //   kvq-bank add-account --db DB --user NAME       (password read from standard input)
 //   kvq-bank remove-account --db DB --user NAME
@@ -33,6 +33,8 @@ int main(int argc, char* argv[])
     parser.addOptions({
         {QStringLiteral("en"), QStringLiteral("English question source."), QStringLiteral("file")},
         {QStringLiteral("ro"), QStringLiteral("Romanian question source."), QStringLiteral("file")},
+        {QStringLiteral("topics"), QStringLiteral("Topic names (code | Romanian | English)."),
+         QStringLiteral("file")},
         {QStringLiteral("out"), QStringLiteral("Data file to write."), QStringLiteral("file")},
         {QStringLiteral("db"), QStringLiteral("Data file to change."), QStringLiteral("file")},
         {QStringLiteral("expect"), QStringLiteral("Questions per language (0: any)."),

@@ -74,6 +74,13 @@ int main(int argc, char* argv[])
         click(test, letter);
         click(test, "bitbtnUrmat");
     }
+    // The learning windows as a student sees them after "Verific": the explanation shown and the
+    // correct variant framed.
+    for (QWidget* learning : {static_cast<QWidget*>(windows.frm_I_En_KVQ()),
+                              static_cast<QWidget*>(windows.frm_IRo_KVQ())}) {
+        click(learning, "BitbtnInainte");
+        click(learning, "Verific");
+    }
     for (const QString& s : sizes) {
         const QStringList wh = s.split(u'x');
         const QSize size(wh.value(0).toInt(), wh.value(1).toInt());

@@ -7,6 +7,7 @@
 #include "bank/bank_update.h"
 #include "bank/question_source.h"
 #include "bank/safe_replace.h"
+#include "bank/topic_source.h"
 
 #include <QFileInfo>
 
@@ -35,6 +36,13 @@ Sources readSources(const QCommandLineParser& parser, int expected)
     s.ro = QuestionSource::read(parser.value(QStringLiteral("ro")));
     s.faults = QuestionSource::validate(s.en, expected, false)
                + QuestionSource::validate(s.ro, expected, true) + QuestionSource::compare(s.en, s.ro);
+    // With --topics, every topic the questions use must have its names.
+    const QString topicsPath = parser.value(QStringLiteral("topics"));
+    if (!topicsPath.isEmpty()) {
+        s.topics = TopicSource::read(topicsPath);
+        s.faults += s.topics.errors + TopicSource::unnamed(s.topics, s.en)
+                    + TopicSource::unnamed(s.topics, s.ro);
+    }
     return s;
 }
 
@@ -43,6 +51,7 @@ int validateOrBuild(const QCommandLineParser& parser, bool build)
     const int expected = wholeNumber(parser, QStringLiteral("expect"), 0);
     const QString enPath = parser.value(QStringLiteral("en"));
     const QString roPath = parser.value(QStringLiteral("ro"));
+    const QString topicsPath = parser.value(QStringLiteral("topics"));
     const QString out = parser.value(QStringLiteral("out"));
     const bool force = parser.isSet(QStringLiteral("force"));
     const bool keepRecord = parser.isSet(QStringLiteral("keep-record"));
@@ -51,7 +60,7 @@ int validateOrBuild(const QCommandLineParser& parser, bool build)
     if (force && keepRecord)
         return fail({QStringLiteral("build takes --force or --keep-record, not both")});
     if (build)
-        refuseSourceAsOutput(out, {enPath, roPath});
+        refuseSourceAsOutput(out, {enPath, roPath, topicsPath});
 
     const Sources sources = readSources(parser, expected);
     if (!sources.faults.isEmpty())
@@ -61,13 +70,15 @@ int validateOrBuild(const QCommandLineParser& parser, bool build)
     // A file with a record or accounts only takes the new questions; any other is built anew
     // (and refuses still, should a record appear meanwhile).
     if (keepRecord && BankHoldings::of(out).any()) {
-        BankUpdate::replaceQuestions(sources.en.questions, sources.ro.questions, out);
+        BankUpdate::replaceQuestions(sources.en.questions, sources.ro.questions,
+                                     sources.topics.topics, out);
         return 0;
     }
     SafeReplace::replace(out, [&](const QString& newFile) {
         if (!force)
             refuseToLoseHoldings(out);  // under the lock: no copy of the program records meanwhile
-        BankFile::build(sources.en.questions, sources.ro.questions, newFile);
+        BankFile::build(sources.en.questions, sources.ro.questions, newFile,
+                        sources.topics.topics);
     });
     return 0;
 }

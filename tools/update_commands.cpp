@@ -29,6 +29,7 @@ int updateQuestions(const QCommandLineParser& parser)
     const Sources sources = readSources(parser, expected);
     if (!sources.faults.isEmpty())
         return fail(sources.faults);
-    BankUpdate::replaceQuestions(sources.en.questions, sources.ro.questions, db);
+    BankUpdate::replaceQuestions(sources.en.questions, sources.ro.questions,
+                                 sources.topics.topics, db);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "connection.h"
 #include "schema.h"
 #include "table.h"
+#include "topic_names.h"
 
 #include <QSqlDatabase>
 
@@ -12,7 +13,8 @@ namespace {
 
 // Creates the file and fills both question tables inside one transaction (a million rows in
 // seconds, not hours), then checks what was stored.
-void fill(const QString& path, const std::function<void(Table& en, Table& ro)>& writer)
+void fill(const QString& path, const QVector<Topic>& topics,
+          const std::function<void(Table& en, Table& ro)>& writer)
 {
     Schema::createFile(path);
     Connection connection;
@@ -27,6 +29,7 @@ void fill(const QString& path, const std::function<void(Table& en, Table& ro)>& 
     db.transaction();
     writer(en, ro);
     BankVersion::stamp(db);
+    TopicNames::write(db, topics);
     if (!db.commit())
         throw BankError(QStringLiteral("Could not store the questions in '%1'").arg(path));
 
@@ -40,9 +43,9 @@ void fill(const QString& path, const std::function<void(Table& en, Table& ro)>& 
 namespace BankFile {
 
 void build(const QVector<Question>& english, const QVector<Question>& romanian,
-           const QString& path)
+           const QString& path, const QVector<Topic>& topics)
 {
-    fill(path, [&](Table& en, Table& ro) {
+    fill(path, topics, [&](Table& en, Table& ro) {
         QuestionSource::write(en, english);
         QuestionSource::write(ro, romanian);
     });
@@ -50,7 +53,7 @@ void build(const QVector<Question>& english, const QVector<Question>& romanian,
 
 void generate(const QString& path, int count)
 {
-    fill(path, [&](Table& en, Table& ro) {
+    fill(path, syntheticTopics(), [&](Table& en, Table& ro) {
         for (int n = 1; n <= count; ++n) {
             QuestionSource::write(en, {syntheticQuestion(n, QStringLiteral("EN"))});
             QuestionSource::write(ro, {syntheticQuestion(n, QStringLiteral("RO"))});
@@ -62,7 +65,8 @@ Question syntheticQuestion(int number, const QString& language)
 {
     Question q;
     q.number = number;
-    q.topic = QStringLiteral("synthetic");
+    static const QVector<Topic> topics = syntheticTopics();
+    q.topic = topics[(number - 1) % topics.size()].code;  // question k opens topic k
     q.text = QStringLiteral("%1 question %2: which variant is marked correct?")
                  .arg(language).arg(number);
     for (int i = 0; i < 4; ++i)
@@ -70,6 +74,16 @@ Question syntheticQuestion(int number, const QString& language)
     q.answer = QString(QChar(u'a' + number % 4));
     q.explanation = QStringLiteral("Synthetic question %1.").arg(number);
     return q;
+}
+
+QVector<Topic> syntheticTopics()
+{
+    QVector<Topic> topics;
+    for (int i = 1; i <= 5; ++i)
+        topics << Topic{QStringLiteral("synthetic%1").arg(i),
+                        QStringLiteral("Temă sintetică %1").arg(i),
+                        QStringLiteral("Synthetic topic %1").arg(i)};
+    return topics;
 }
 
 }  // namespace BankFile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "question_source.h"
+#include "topic_source.h"
 
 #include <functional>
 
@@ -9,14 +10,19 @@
 // using, write it through SafeReplace.
 namespace BankFile {
 
-// Writes a new data file at `path` (replacing it) with both question tables filled and the
-// scratch table empty, then checks what was stored. Throws BankError on failure.
+// Writes a new data file at `path` (replacing it) with both question tables and the topic
+// names filled and the scratch table empty, then checks what was stored. Throws BankError on
+// failure.
 void build(const QVector<Question>& english, const QVector<Question>& romanian,
-           const QString& path);
+           const QString& path, const QVector<Topic>& topics = {});
 
 // A data file with `count` synthetic questions per language, numbered 1..count, written one at
-// a time so that a million need little memory.
+// a time so that a million need little memory; their topics take turns, so a topic's questions
+// stand apart from each other in the table as a real bank's may.
 void generate(const QString& path, int count);
+
+// The topics of the synthetic questions, with their names.
+QVector<Topic> syntheticTopics();
 
 // Synthetic question `number` of a language ("EN" / "RO").
 Question syntheticQuestion(int number, const QString& language);

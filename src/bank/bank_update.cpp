@@ -14,9 +14,11 @@
 
 namespace {
 
-// The tables an update replaces; their indexes go and come with them. The topics table joins
-// this list (and Schema::questionStatements) when the sources carry topics.
-QStringList replacedTables() { return {Schema::englishTable, Schema::romanianTable}; }
+// The tables an update replaces; their indexes go and come with them.
+QStringList replacedTables()
+{
+    return {Schema::englishTable, Schema::romanianTable, Schema::topicTable};
+}
 
 void run(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
 {
@@ -81,7 +83,7 @@ private:
 namespace BankUpdate {
 
 void replaceQuestions(const QVector<Question>& english, const QVector<Question>& romanian,
-                      const QString& path)
+                      const QVector<Topic>& topics, const QString& path)
 {
     AdminConnection connection(path);  // a question bank that is there, or a clear error
     FileLock lock(FileLock::pathFor(path));
@@ -95,7 +97,7 @@ void replaceQuestions(const QVector<Question>& english, const QVector<Question>&
     if (!scratch.isValid())
         throw BankError(QStringLiteral("Could not make a temporary folder: %1").arg(scratch.errorString()));
     const QString fresh = scratch.filePath(Schema::fileName);
-    BankFile::build(english, romanian, fresh);
+    BankFile::build(english, romanian, fresh, topics);
 
     const QSqlDatabase db = connection.database();
     Attached attached(db, fresh);

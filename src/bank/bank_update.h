@@ -1,6 +1,7 @@
 #pragma once
 
 #include "question_source.h"
+#include "topic_source.h"
 
 // Puts new questions into a data file in place, keeping everything else it holds: the students'
 // record, the accounts, the scratch rows of a test and any table the program does not know.
@@ -12,6 +13,6 @@ namespace BankUpdate {
 // also checks what was stored and sets BankVersion; on any failure the file is left as it was.
 // Throws BankError.
 void replaceQuestions(const QVector<Question>& english, const QVector<Question>& romanian,
-                      const QString& path);
+                      const QVector<Topic>& topics, const QString& path);
 
 }  // namespace BankUpdate

@@ -2,6 +2,7 @@
 
 #include "sql_dialect.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
@@ -58,6 +59,13 @@ public:
     // Bumped on every change this connection stores, so cached counts know when to look again.
     quint64 writeGeneration() const { return writeGeneration_; }
     void noteWrite() { ++writeGeneration_; }
+    // ... and per table, so that what is kept about one table outlives changes to another.
+    quint64 writeGeneration(const QString& table) const { return tableWrites_.value(table.toLower()); }
+    void noteWrite(const QString& table)
+    {
+        noteWrite();
+        ++tableWrites_[table.toLower()];
+    }
 
     // How long a statement waits for another process's lock before failing.
     static constexpr int busyTimeoutMs = 5000;
@@ -88,6 +96,7 @@ private:
     QString userName_;
     LoginPrompt prompt_;
     quint64 writeGeneration_ = 0;
+    QHash<QString, quint64> tableWrites_;
     bool exclusive_ = false;
     std::unique_ptr<FileLock> claim_;
     std::unique_ptr<SqliteGuard> guard_;  // outlives the SQLite connection it watches

@@ -26,7 +26,12 @@ const char* const kTestTable =
     "TVar2 TEXT, TVar3 TEXT, TVar4 TEXT, TPoza1 TEXT, TR1 TEXT, TR2 TEXT, TR3 TEXT, TR4 TEXT, "
     "TRb TEXT, TRd TEXT)";
 
-// The question columns the windows read or copy (the topic and the explanation are not read).
+// The display names of the topic codes the question tables hold, in both languages.
+const char* const kTopicTable =
+    "CREATE TABLE KVQ_Teme (Cod TEXT PRIMARY KEY, NumeRo TEXT, NumeEn TEXT)";
+
+// The question columns the windows read or copy (the topic and the explanation may be missing:
+// a bank made before them still works).
 const char* const kQuestionColumns[] = {"NrIntreb", "Intreb", "Var1", "Var2", "Var3", "Var4",
                                         "Poza1",    "R1",     "R2",   "R3",   "R4",   "Rb"};
 // Scratch columns the program both writes by position and reads by name; the names of the
@@ -56,6 +61,11 @@ QStringList questionStatements()
         questionTable(romanianTable),
         QStringLiteral("CREATE INDEX KVQ_En_NrIntreb ON KVQ_En (NrIntreb)"),
         QStringLiteral("CREATE INDEX KVQ_Ro_NrIntreb ON KVQ_Ro (NrIntreb)"),
+        // An index entry holds the rowid after the topic: a topic's questions are walked,
+        // counted and found by their place along it, in key order, without the table.
+        QStringLiteral("CREATE INDEX KVQ_En_ByTema ON KVQ_En (Tema)"),
+        QStringLiteral("CREATE INDEX KVQ_Ro_ByTema ON KVQ_Ro (Tema)"),
+        QString::fromLatin1(kTopicTable),
     };
 }
 

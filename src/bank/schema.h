@@ -5,12 +5,14 @@
 
 class Table;
 
-// The layout of the data file: two question tables and the scratch table of the running test.
+// The layout of the data file: two question tables, the scratch table of the running test and
+// the names of the questions' topics.
 namespace Schema {
 
 inline const QString englishTable = QStringLiteral("KVQ_En");
 inline const QString romanianTable = QStringLiteral("KVQ_Ro");
 inline const QString testTable = QStringLiteral("KVQ_Test");
+inline const QString topicTable = QStringLiteral("KVQ_Teme");
 inline const QString fileName = QStringLiteral("KVQ_GMDSS.db");
 
 // A table or column name as SQL text, quoted: names come from the program or the file, and a

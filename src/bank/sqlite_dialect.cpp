@@ -58,6 +58,36 @@ public:
         return s;
     }
 
+    OrderStatements orderStatements(const QString& table, const QString& column) const override
+    {
+        // A filter on a column with an index is a range over that index, which holds the rowid
+        // after the column's value: "column = ? AND rowid > ?" reads only the entries it counts.
+        const QString t = quoted(table);
+        const QString where =
+            column.isEmpty() ? QString() : QStringLiteral("%1 = ? AND ").arg(quoted(column));
+        const QString all = column.isEmpty() ? QString() : QStringLiteral(" WHERE %1 = ?").arg(quoted(column));
+        OrderStatements s;
+        s.first = QStringLiteral("SELECT rowid FROM %1%2 ORDER BY rowid LIMIT 1").arg(t, all);
+        s.last = QStringLiteral("SELECT rowid FROM %1%2 ORDER BY rowid DESC LIMIT 1").arg(t, all);
+        s.next = QStringLiteral("SELECT rowid FROM %1 WHERE %2rowid > ? ORDER BY rowid LIMIT 1")
+                     .arg(t, where);
+        s.prior = QStringLiteral("SELECT rowid FROM %1 WHERE %2rowid < ? ORDER BY rowid DESC LIMIT 1")
+                      .arg(t, where);
+        s.hop = QStringLiteral(
+                    "SELECT rowid FROM %1 WHERE %2rowid > ? ORDER BY rowid LIMIT 1 OFFSET ?")
+                    .arg(t, where);
+        s.countFrom = QStringLiteral("SELECT count(*) FROM %1 WHERE %2rowid >= ? AND rowid < ?")
+                          .arg(t, where);
+        s.count = QStringLiteral("SELECT count(*) FROM %1%2").arg(t, all);
+        return s;
+    }
+
+    QString valueAfter(const QString& table, const QString& column) const override
+    {
+        return QStringLiteral("SELECT %2 FROM %1 WHERE %2 > ? ORDER BY %2 LIMIT 1")
+            .arg(quoted(table), quoted(column));
+    }
+
     QString columnsOf(const QString& table) const override
     {
         return QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table));

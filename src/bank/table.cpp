@@ -148,6 +148,10 @@ void Table::resetQueries()
         q->reset();
     qLocate_.clear();
     countKnown_ = false;
+    orders_.clear();  // before the statements they run
+    orderQueries_.clear();
+    qValueAfter_.reset();
+    valueAfterColumn_.clear();
 }
 
 void Table::loadCurrentRow()
@@ -335,7 +339,7 @@ void Table::post()
         throw;
     }
     if (writing)
-        connection_.noteWrite();
+        connection_.noteWrite(tableName_);
     // Stored: whatever reading it back does, it is never stored twice.
     state_ = State::Browse;
     pending_.clear();
@@ -375,7 +379,7 @@ void Table::remove()
     qDelete_->bindValue(0, gone);
     execOrFail(*qDelete_);
     qDelete_->finish();
-    connection_.noteWrite();
+    connection_.noteWrite(tableName_);
 
     qint64 key = 0;
     qNext_->bindValue(0, gone);
@@ -419,7 +423,7 @@ void Table::runRemoval(const QString& sql, const QVariantList& values)
         q.addBindValue(v);
     execOrFail(q);
     q.finish();
-    connection_.noteWrite();
+    connection_.noteWrite(tableName_);
     first();
 }
 
@@ -472,6 +476,153 @@ bool Table::locate(const QString& column, qint64 value)
     bof_ = eof_ = false;
     emit rowChanged();
     return true;
+}
+
+QString Table::filterColumn(const QString& column)
+{
+    return column.isEmpty() ? QString() : columns_[field(column).index()];
+}
+
+KeyOrder& Table::order(const QString& column, const QString& value)
+{
+    // What is known about the order of the rows holds while no other connection committed and
+    // nothing was stored to this table (a change to another table leaves it standing).
+    qint64 dataVersion = -1;
+    if (qDataVersion_) {
+        execOrFail(*qDataVersion_);
+        dataVersion = qDataVersion_->next() ? qDataVersion_->value(0).toLongLong() : -1;
+        qDataVersion_->finish();
+    }
+    const quint64 generation = connection_.writeGeneration(tableName_);
+    if (!qDataVersion_ || dataVersion != ordersDataVersion_ || generation != ordersGeneration_) {
+        orders_.clear();
+        ordersDataVersion_ = dataVersion;
+        ordersGeneration_ = generation;
+    }
+    const auto key = std::make_pair(column, value);
+    const auto found = orders_.find(key);
+    if (found != orders_.end())
+        return *found->second;
+
+    std::unique_ptr<KeyOrder::Queries>& queries = orderQueries_[column];
+    if (!queries) {
+        auto q = std::make_unique<KeyOrder::Queries>(connection_.database());
+        QSqlError error;
+        if (!q->prepare(connection_.dialect().orderStatements(tableName_, column), &error))
+            fail(Connection::describe(error));
+        queries = std::move(q);
+    }
+    auto order = std::make_unique<KeyOrder>(
+        *queries, column.isEmpty() ? QVariant() : QVariant(value), name_);
+    return *orders_.emplace(key, std::move(order)).first->second;
+}
+
+bool Table::moveWithin(const QString& column, const QString& value, bool forward, bool toEnd)
+{
+    requireOpen();
+    const QString c = filterColumn(column);
+    finishPending();
+    KeyOrder& o = order(c, value);
+    std::optional<qint64> key;
+    if (toEnd)
+        key = forward ? o.lastKey() : o.firstKey();
+    else if (hasRow_)
+        key = forward ? o.keyAfter(key_) : o.keyBefore(key_);
+    if (key) {
+        moveTo(*key);
+        bof_ = toEnd && !forward;
+        eof_ = toEnd && forward;
+        if (toEnd && !forward)
+            o.note(*key, 1);
+    } else if (toEnd) {
+        bof_ = eof_ = true;  // none of the rows: there is nothing to walk
+    } else {
+        (forward ? eof_ : bof_) = true;
+    }
+    emit rowChanged();
+    return key.has_value();
+}
+
+bool Table::firstWhere(const QString& column, const QString& value)
+{
+    return moveWithin(column, value, false, true);
+}
+
+bool Table::lastWhere(const QString& column, const QString& value)
+{
+    return moveWithin(column, value, true, true);
+}
+
+bool Table::nextWhere(const QString& column, const QString& value)
+{
+    return moveWithin(column, value, true, false);
+}
+
+bool Table::priorWhere(const QString& column, const QString& value)
+{
+    return moveWithin(column, value, false, false);
+}
+
+int Table::position(const QString& column, const QString& value)
+{
+    requireOpen();
+    const QString c = filterColumn(column);
+    // The stored row: a pending insertion has no place yet, and a pending edit's topic is not
+    // the row's until it is stored.
+    if (!hasRow_ || state_ == State::Insert)
+        return 0;
+    if (!c.isEmpty() && row_.value(columnIndex(c)).toString() != value)
+        return 0;
+    return order(c, value).position(key_);
+}
+
+int Table::countWhere(const QString& column, const QString& value)
+{
+    requireOpen();
+    return order(filterColumn(column), value).count();
+}
+
+bool Table::moveToNth(int n, const QString& column, const QString& value)
+{
+    requireOpen();
+    const QString c = filterColumn(column);
+    const bool hadPending = state_ != State::Browse;
+    finishPending();
+    if (hadPending)
+        emit rowChanged();
+    const std::optional<qint64> key = order(c, value).keyAt(n);
+    if (!key)
+        return false;
+    moveTo(*key);
+    bof_ = eof_ = false;
+    emit rowChanged();
+    return true;
+}
+
+QStringList Table::valuesOf(const QString& column, int limit)
+{
+    requireOpen();
+    const QString c = filterColumn(column);
+    if (!qValueAfter_ || valueAfterColumn_ != c) {
+        qValueAfter_.reset();
+        prepared(qValueAfter_, connection_.dialect().valueAfter(tableName_, c));
+        valueAfterColumn_ = c;
+    }
+    QSqlQuery& q = *qValueAfter_;
+    QStringList values;
+    QString after = QStringLiteral("");  // empty text, not NULL: every value above it
+    while (values.size() < limit) {
+        q.bindValue(0, after);
+        execOrFail(q);
+        const bool found = q.next();
+        if (found)
+            after = q.value(0).toString();
+        q.finish();
+        if (!found)
+            break;
+        values << after;
+    }
+    return values;
 }
 
 int Table::columnIndex(const QString& name) const

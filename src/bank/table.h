@@ -8,7 +8,11 @@
 #include <QVector>
 #include <memory>
 
+#include "key_order.h"
 #include "sql_dialect.h"
+
+#include <map>
+#include <utility>
 
 class Connection;
 class Table;
@@ -58,6 +62,8 @@ public:
     bool bof() const { return bof_; }
     bool eof() const { return eof_; }
     bool isEmpty() const { return !hasRow_; }
+    // The key of the current row, 0 without one: whether two moments stand on the same row.
+    qint64 currentKey() const { return hasRow_ ? key_ : 0; }
     // Whether a pending edit or insertion has any column assigned (it is stored, not dropped).
     bool hasAssignments() const { return anyAssigned_; }
 
@@ -75,6 +81,26 @@ public:
     void removeUpTo(qint64 firstColumnValue);
     int recordCount();
     bool locate(const QString& column, qint64 value);
+
+    // Walking and counting in key order among the rows whose `column` equals `value` (a topic),
+    // or among every row when `column` is empty. Places are found by range statements over the
+    // key and the column's index and remembered until the table's rows change: neither a move
+    // nor a place reads the whole table. The moves store a pending row first and signal as
+    // first/last/next/prior do; at either end of the rows they set Bof or Eof and do not move.
+    // Each tells whether it moved.
+    bool firstWhere(const QString& column, const QString& value);
+    bool lastWhere(const QString& column, const QString& value);
+    bool nextWhere(const QString& column, const QString& value);
+    bool priorWhere(const QString& column, const QString& value);
+    // The current row's place among them (1-based); 0 without a current row or when the current
+    // row is not one of them.
+    int position(const QString& column = QString(), const QString& value = QString());
+    int countWhere(const QString& column = QString(), const QString& value = QString());
+    // To the row at place n (1-based) among them, like locate: false and no move outside 1..count.
+    bool moveToNth(int n, const QString& column = QString(), const QString& value = QString());
+    // The distinct values of a column above the empty text, in order, at most `limit` of them;
+    // each found with one step along the column's index.
+    QStringList valuesOf(const QString& column, int limit);
 
     Field field(const QString& name);
     Field field(int position);
@@ -106,6 +132,9 @@ private:
     QSqlQuery& prepared(std::unique_ptr<QSqlQuery>& slot, const QString& sql);
     int columnIndex(const QString& name) const;
     void runRemoval(const QString& sql, const QVariantList& values);
+    QString filterColumn(const QString& column);
+    KeyOrder& order(const QString& column, const QString& value);
+    bool moveWithin(const QString& column, const QString& value, bool forward, bool toEnd);
 
     QString name_;
     QString tableName_;
@@ -134,4 +163,14 @@ private:
     quint64 countGeneration_ = 0;
     qint64 countDataVersion_ = 0;
     QHash<QString, std::shared_ptr<QSqlQuery>> qLocate_;
+
+    // The orders asked for, by filter column and value, with the statements of each column;
+    // dropped together whenever the rows may have changed (another connection's commit, a
+    // change stored to this table).
+    std::map<QString, std::unique_ptr<KeyOrder::Queries>> orderQueries_;
+    std::map<std::pair<QString, QString>, std::unique_ptr<KeyOrder>> orders_;
+    qint64 ordersDataVersion_ = -1;
+    quint64 ordersGeneration_ = 0;
+    QString valueAfterColumn_;
+    std::unique_ptr<QSqlQuery> qValueAfter_;
 };

@@ -2,12 +2,24 @@
 
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 class Table;
+
+// One topic of a question table as the learning window offers it.
+struct LearningTopic {
+    QString code;  // as the questions store it
+    QString name;  // its Romanian name, or the code when the bank names none
+    int count = 0;
+};
 
 // Walking one question table, one question at a time, and asking which variant of the current
 // question is correct. It holds no widgets: the window shows what the session says. The current
 // question is the table's current row, shared with the test draw of the same language.
+//
+// A chosen topic narrows the walk to that topic's questions, with the same messages and stops at
+// its ends as the whole table has; the table itself is not filtered, so every other user of it
+// still sees every row.
 class LearningSession : public QObject {
     Q_OBJECT
 public:
@@ -24,15 +36,46 @@ public:
     void prior();
     // The flags R1-R4 in order: each that reads exactly "d" names its letter, so with several the
     // last one named is the answer and with none nothing is named. A flag that cannot be read
-    // stops the check there.
+    // stops the check there. Then the question's explanation, when there is a question.
     void check();
+
+    // The topics of the table's questions (the first kMostTopics codes), in the order of their
+    // names; none when the table is closed or has no topic column.
+    QVector<LearningTopic> topics();
+    static constexpr int kMostTopics = 500;
+    // Walks only this topic's questions from now on and moves to its first one (the letter is
+    // dropped); an empty code walks every question again, from where the cursor stands.
+    void chooseTopic(const QString& code);
+    const QString& topic() const { return topic_; }
+
+    // Where the current question stands among the walked ones: place 1..count, or 0 when there
+    // is no current question or it is not of the chosen topic (another window moved the shared
+    // cursor). Both 0 when the table is closed.
+    struct Place {
+        int index = 0;
+        int count = 0;
+    };
+    Place place();
+    // To the n-th walked question (1..count), the letter dropped; false and no move outside.
+    bool jumpTo(int n);
 
 signals:
     void message(const QString& text);
     void correctLetterFound(const QString& letter);
     void letterCleared();
+    // After a check: the question's explanation with its reference, empty when the bank has
+    // none for it.
+    void explanationFound(const QString& explanation);
+    // The checked question is left (any move, or the shared cursor moved away): what the check
+    // showed no longer belongs to the question shown.
+    void checkCleared();
 
 private:
+    void leaveCheck();
+
     Table& table_;
     QString endOfTable_;
+    QString topic_;
+    bool checked_ = false;
+    qint64 checkedKey_ = 0;
 };

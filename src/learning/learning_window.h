@@ -2,17 +2,26 @@
 
 #include "learning_texts.h"
 
+#include <QList>
 #include <QWidget>
 
 class DataSource;
 class DbMemo;
 class LearningSession;
+class MemoHeights;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class Table;
 
 // Pages through one question table, one question and its four variants at a time, and tells
-// which variant is correct. The walk is the session's; the window shows it and drives it.
+// which variant is correct, with its explanation. The student may walk one topic only, sees
+// where the question stands and may go to a question by its place. The walk is the session's;
+// the window shows it and drives it.
 class LearningWindow : public QWidget {
     Q_OBJECT
 public:
@@ -25,17 +34,44 @@ public:
     void VerificClick();
     void InapoiClick();
     void TerminatClick();
+    // The topic chosen in cmbTema, and the place typed into spnSalt.
+    void cmbTemaActivated(int index);
+    void SaltClick();
 
 signals:
     // "Terminat": the program ends once this handler has returned.
     void terminateRequested();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildUi(DataSource& source);
+    QLayout* buildTopicRow();
+    void makeTopicBox();
+    void applyReadingOrder();
+    QLayout* buildPlaceRow();
     void buildShortcuts();
     void message(const QString& text);
+    void fillTopics();
+    void showPlace();
+    void showExplanation(const QString& explanation);
+    void markCorrect(const QString& letter);
+    void clearCheck();
 
     LearningTexts texts_;
     LearningSession* session_;
     QLineEdit* edit1 = nullptr;
+    QLabel* lblTema = nullptr;
+    QComboBox* cmbTema = nullptr;  // made when the window is first shown
+    QWidget* topicSlot_ = nullptr;  // holds its place until then
+    QHBoxLayout* topicRow_ = nullptr;
+    QList<QWidget*> readingOrder_;
+    QLabel* lblPozitie = nullptr;
+    QSpinBox* spnSalt = nullptr;
+    QPlainTextEdit* memoExplicatie = nullptr;
+    QList<DbMemo*> variants_;  // a-d
+    QStringList variantNames_;
+    MemoHeights* heights_ = nullptr;
 };

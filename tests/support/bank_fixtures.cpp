@@ -32,10 +32,11 @@ BankFolder BankFolder::realBank()
     return folder;
 }
 
-BankFolder BankFolder::withQuestions(const QVector<Question>& questions)
+BankFolder BankFolder::withQuestions(const QVector<Question>& questions,
+                                     const QVector<Topic>& topics)
 {
     BankFolder folder;
-    BankFile::build(questions, questions, folder.dataFile());
+    BankFile::build(questions, questions, folder.dataFile(), topics);
     return folder;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/question_source.h"
+#include "bank/topic_source.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -15,8 +16,10 @@ class BankFolder {
 public:
     // A copy of the real question bank built from data/.
     static BankFolder realBank();
-    // A small bank made by the bank layer from these questions (both languages the same).
-    static BankFolder withQuestions(const QVector<Question>& questions);
+    // A small bank made by the bank layer from these questions (both languages the same), with
+    // these topic names.
+    static BankFolder withQuestions(const QVector<Question>& questions,
+                                    const QVector<Topic>& topics = {});
     // No data file at all.
     static BankFolder empty();
 
