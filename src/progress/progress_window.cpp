@@ -4,6 +4,7 @@
 #include "app/error_handler.h"
 #include "bank/bank_error.h"
 #include "bank/question_bank.h"
+#include "bank/topic_names.h"
 #include "history_model.h"
 #include "readiness.h"
 #include "record_csv.h"
@@ -88,6 +89,22 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// The topics under the names the bank gives them; a code it does not name is shown as stored.
+void nameTopics(const QSqlDatabase& db, QVector<TopicShare>& shares)
+{
+    QStringList codes;
+    for (const TopicShare& t : shares)
+        codes << t.topic;
+    QHash<QString, QString> names;
+    try {
+        names = TopicNames::read(db, codes, TopicNames::Language::Romanian);
+    } catch (const BankError&) {
+        return;  // the names only dress the codes
+    }
+    for (TopicShare& t : shares)
+        t.topic = names.value(t.topic, t.topic);
+}
 
 }  // namespace
 
@@ -231,6 +248,7 @@ void ProgressWindow::reload()
         count = newest.size() < tableRows ? newest.size() : r.attemptCount();
         scores = r.finishedScores();
         shares = r.topicShares(Readiness::answersConsidered);
+        nameTopics(bank_.Con_KVQ.database(), shares);
     }
     lblTitlu_->setText(tr("Progresul utilizatorului %1").arg(RecordTexts::user(bank_.Con_KVQ.userName())));
     lblPregatire_->setText(Readiness::assess(newestFirst(scores), shares).sentence);
