@@ -3,6 +3,7 @@
 #include "bank_error.h"
 #include "connection.h"
 #include "sql_dialect.h"
+#include "transaction.h"
 
 #include <QCryptographicHash>
 #include <QSqlError>
@@ -264,11 +265,13 @@ QVector<TopicShare> StudentRecord::topicShares(int lastAnswers) const
 
 void StudentRecord::erase()
 {
+    Transaction both(db_);  // never answers without their attempt, nor the reverse
     run(db_,
         QStringLiteral("DELETE FROM KVQ_Answers WHERE AttemptId IN "
                        "(SELECT Id FROM KVQ_Attempts WHERE UserName = ?)"),
         {user_});
     run(db_, QStringLiteral("DELETE FROM KVQ_Attempts WHERE UserName = ?"), {user_});
+    both.commit();
 }
 
 namespace RecordSchema {
@@ -283,6 +286,9 @@ void ensure(QSqlDatabase db)
                        "State TEXT NOT NULL)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS KVQ_Attempts_User ON KVQ_Attempts "
                        "(UserName, StartedUtc)"),
+        // A user's open attempts are closed at every start and "Start": found without a scan.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS KVQ_Attempts_State ON KVQ_Attempts "
+                       "(UserName, State)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS KVQ_Answers (Id INTEGER PRIMARY KEY, "
                        "AttemptId INTEGER NOT NULL REFERENCES KVQ_Attempts (Id), "
                        "QuestionNumber INTEGER, QuestionHash TEXT, Topic TEXT, Given TEXT, "

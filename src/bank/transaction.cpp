@@ -5,26 +5,26 @@
 
 #include <QSqlError>
 
-Transaction::Transaction(Connection& connection) : connection_(connection)
+Transaction::Transaction(Connection& connection) : Transaction(connection.database()) {}
+
+Transaction::Transaction(QSqlDatabase db) : db_(std::move(db))
 {
-    QSqlDatabase db = connection_.database();
-    if (!db.transaction())
-        throw BankError(Connection::describe(db.lastError()));
+    if (!db_.transaction())
+        throw BankError(Connection::describe(db_.lastError()));
     open_ = true;
 }
 
 Transaction::~Transaction()
 {
     if (open_)
-        connection_.database().rollback();
+        db_.rollback();
 }
 
 void Transaction::commit()
 {
-    QSqlDatabase db = connection_.database();
-    if (!db.commit()) {
-        const QString error = Connection::describe(db.lastError());
-        db.rollback();
+    if (!db_.commit()) {
+        const QString error = Connection::describe(db_.lastError());
+        db_.rollback();
         open_ = false;
         throw BankError(error);
     }

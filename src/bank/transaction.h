@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSqlDatabase>
+
 class Connection;
 
 // Stores several changes as one: committed by commit(), rolled back when it goes out of scope
@@ -8,6 +10,7 @@ class Transaction {
 public:
     // Throws BankError when the transaction cannot begin.
     explicit Transaction(Connection& connection);
+    explicit Transaction(QSqlDatabase db);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -16,6 +19,6 @@ public:
     void commit();
 
 private:
-    Connection& connection_;
+    QSqlDatabase db_;
     bool open_ = false;
 };
