@@ -8,6 +8,16 @@ QString ExamReport::clock(qint64 ms)
     return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString ExamReport::headline(const ExamResult& r)
+{
+    return tr("%1: %2 din %3 răspunsuri bune (%4 %), prag %5 %")
+        .arg(r.passed ? tr("PROMOVAT") : tr("RESPINS"))
+        .arg(r.right)
+        .arg(r.questions)
+        .arg(r.questions ? r.right * 100 / r.questions : 0)
+        .arg(r.passMark);
+}
+
 QString ExamReport::text(const ExamSession& session, const QHash<QString, QString>& topicNames)
 {
     const ExamResult r = session.result();
@@ -21,6 +31,8 @@ QString ExamReport::text(const ExamSession& session, const QHash<QString, QStrin
     lines << tr("Scor: %1 răspunsuri bune din %2 (%3 %); prag de promovare %4 %.")
                  .arg(r.right).arg(r.questions).arg(percent).arg(r.passMark);
     lines << tr("Întrebări fără răspuns: %1.").arg(r.questions - r.answered);
+    if (session.hasLimit() && session.msLeft() == 0)
+        lines << tr("Timpul a expirat: testul a fost predat automat cu răspunsurile date.");
     if (session.hasLimit())
         lines << tr("Timp folosit: %1 din %2.")
                      .arg(clock(r.usedMs), clock(session.limitMs()));
