@@ -295,12 +295,15 @@ private slots:
     void killedExamIsOffered_data()
     {
         QTest::addColumn<bool>("goOn");
-        QTest::addRow("go on") << true;
-        QTest::addRow("hand in") << false;
+        QTest::addColumn<bool>("viaRetry");  // opened by "Repetă greșelile" rather than the menu
+        QTest::addRow("go on") << true << false;
+        QTest::addRow("hand in") << false << false;
+        QTest::addRow("go on, from Repetă greșelile") << true << true;
     }
     void killedExamIsOffered()
     {
         QFETCH(bool, goOn);
+        QFETCH(bool, viaRetry);
         BankFolder folder = examBank();
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -317,8 +320,19 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.queueAnswer(goOn);
         Program program(dialogs, folder.path());
-        ExamWindow* w = program.exam();
-        QCOMPARE(dialogs.boxes.size(), 1);
+        ExamWindow* w = nullptr;
+        if (viaRetry) {
+            program.windows.frmKVQ_Alege()->Progres1Click();
+            click(program.windows.frmProgres(), "btnRepetaGreseli");
+            w = program.windows.frmExamen();
+            QVERIFY(w->isVisible());
+            QCOMPARE(dialogs.boxes.size(), 2);  // the offer, then: a test is under way
+            QCOMPARE(dialogs.boxes[1].kind, "information");
+            QCOMPARE(w->session().settings().kind, ExamKind::Exam);
+        } else {
+            w = program.exam();
+            QCOMPARE(dialogs.boxes.size(), 1);
+        }
         QCOMPARE(dialogs.boxes[0].kind, "question");
         QVERIFY2(dialogs.boxes[0].text.contains(QRegularExpression(" \\((29|30):\\d\\d rămase\\)")),
                  qPrintable(dialogs.boxes[0].text));
@@ -338,9 +352,10 @@ private slots:
             QVERIFY(controlText(w, "memoRezultat").contains("Întrebări fără răspuns: 7."));
         }
         // Offered once: opening the window again asks nothing more.
+        const int boxes = dialogs.boxes.size();
         w->hide();
         program.exam();
-        QCOMPARE(dialogs.boxes.size(), 1);
+        QCOMPARE(dialogs.boxes.size(), boxes);
     }
 };
 

@@ -16,7 +16,7 @@
 #include <QDir>
 
 KvqWindows::KvqWindows(const QString& dataFolder)
-    : quit_([] { QCoreApplication::quit(); }), dataFolder_(dataFolder)
+    : dataFolder_(dataFolder), quit_([] { QCoreApplication::quit(); })
 {
     Artwork::registerArtwork();
     // The folder of the executable, then the file name: the data file is looked for there only.

@@ -434,9 +434,15 @@ void ExamWindow::repeatMistakes()
 {
     if (lstTeme_->count() == 0)
         fillTopics();
+    // An exam a dead program left is offered first: it is the one with a clock.
+    if (!checkedOpenExam_) {
+        checkedOpenExam_ = true;
+        offerOpenExam();
+    }
     if (session_.isRunning()) {
         showWindow(this);
-        throw BankError(tr("Un test este în curs: predă-l întâi."));
+        Dialogs::instance().information(tr("Un test este în curs: predă-l întâi."));
+        return;
     }
     QVector<qint64> numbers;
     try {
@@ -449,7 +455,6 @@ void ExamWindow::repeatMistakes()
         Dialogs::instance().information(nothingToRepeatText());
         return;
     }
-    checkedOpenExam_ = true;  // the open exam, if any, is offered when the window opens anew
     ExamSettings s;
     s.language = language();
     s.kind = ExamKind::Retry;
