@@ -131,6 +131,8 @@ private slots:
         QCOMPARE(a->text(), "A) " + s.items()[0].variants[0]);
         QCOMPARE(accessibleName(findNamed(w, "lblTimp")), "Timpul rămas: 30:00");
         QCOMPARE(accessibleName(findNamed(w, "lblNumar")), "Întrebarea 1 din 24");
+        QCOMPARE(accessibleName(findNamed(w, "lblIntrebare")), s.items()[0].question);
+        QCOMPARE(accessibleName(a), a->text());
 
         // Keys: C answers, F flags; the grid says both in its text and its accessible name.
         w->activateWindow();

@@ -475,9 +475,8 @@ void ExamWindow::showQuestion(int index)
     const QString number = tr("Întrebarea %1 din %2").arg(index + 1).arg(items.size());
     lblNumar_->setText(item.flagged ? number + tr(" (marcată)") : number);
     lblNumar_->setAccessibleName(lblNumar_->text());
+    // The question is heard as written: the label has no name of its own to hide it.
     lblIntrebare_->setText(item.question);
-    lblIntrebare_->setAccessibleName(number);
-    lblIntrebare_->setAccessibleDescription(item.question);
     variants_->setExclusive(false);
     for (int i = 0; i < 4; ++i) {
         rdb_[i]->setText(QStringLiteral("%1) %2").arg(ExamReport::letter(i), item.variants[i]));
