@@ -4,6 +4,7 @@
 #include "selftest/selftest_window.h"
 #include "bank/table.h"
 #include "learning/learning_window.h"
+#include "exam/exam_window.h"
 #include "progress/progress_window.h"
 #include "shell/main_window.h"
 #include "shell/menu_window.h"
@@ -76,7 +77,8 @@ private slots:
                     shape << " " + sub->text();
         }
         QCOMPARE(shape, (QStringList{"Terminat", "Engleza", " Invatare", " Testare", "Romana",
-                                     " Invatare", " Testrae", "Studiu", " Progres"}));
+                                     " Invatare", " Testrae", "Studiu", " Progres",
+                                     " Examen și exerciții"}));
         QVERIFY(dialogs.boxes.isEmpty());
     }
 
@@ -159,30 +161,45 @@ private slots:
         }
     }
 
-    // "Studiu > Progres" makes its window on first use only, then brings the same one up.
-    void progresMakesItsWindowOnFirstUse()
+    // The "Studiu" entries make their window on first use only, then bring the same one up.
+    void studiuEntryMakesItsWindowOnFirstUse_data()
     {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addRow("Progres") << "Progres1" << "frmProgres" << QKeySequence(Qt::CTRL | Qt::Key_5);
+        QTest::addRow("Examen") << "Examen1" << "frmExamen" << QKeySequence(Qt::CTRL | Qt::Key_6);
+    }
+    void studiuEntryMakesItsWindowOnFirstUse()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, window);
+        QFETCH(QKeySequence, key);
         ScriptedDialogs dialogs;
         BankFolder folder = BankFolder::realBank();
         KvqWindows windows(folder.path());
         findNamed<QPushButton>(windows.frmMain(), "BitBtn1")->click();
-        QVERIFY(!windows.frmProgres());
-        QCOMPARE(windowsNamed("frmProgres"), 0);
-        QAction* a = action(windows.frmKVQ_Alege(), "Progres1");
+        const auto made = [&]() -> QWidget* {
+            return window == u"frmProgres" ? static_cast<QWidget*>(windows.frmProgres())
+                                           : static_cast<QWidget*>(windows.frmExamen());
+        };
+        QVERIFY(!made());
+        QCOMPARE(windowsNamed(window), 0);
+        QAction* a = action(windows.frmKVQ_Alege(), qPrintable(entry));
         QVERIFY(a);
-        QCOMPARE(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_5));
+        QCOMPARE(a->shortcut(), key);
 
         a->trigger();
-        ProgressWindow* w = windows.frmProgres();
+        QWidget* w = made();
         QVERIFY(w && w->isVisible() && w->isMaximized());
         QCOMPARE(w->parentWidget(), windows.frmMain());
         a->trigger();
-        QCOMPARE(windows.frmProgres(), w);
+        QCOMPARE(made(), w);
         findNamed<QPushButton>(w, "Inapoi")->click();
         QVERIFY(!w->isVisible());
         a->trigger();
         QVERIFY(w->isVisible());
-        QCOMPARE(windowsNamed("frmProgres"), 1);
+        QCOMPARE(windowsNamed(window), 1);
         QVERIFY(dialogs.boxes.isEmpty());
     }
 

@@ -4,10 +4,11 @@
 //   kvq-screenshots --data FOLDER --out FOLDER [--size 1366x768 ...]
 //
 // The progress window is drawn twice, over a copy of the data file: with no record, then with a
-// made-up record of 60 tests (sample_record.h).
+// made-up record of 60 tests (sample_record.h). The exam window is drawn over that copy too.
 #include "app/dialogs.h"
 #include "app/kvq_windows.h"
 #include "bank/question_bank.h"
+#include "exam/exam_window.h"
 #include "learning/learning_window.h"
 #include "progress/progress_window.h"
 #include "sample_record.h"
@@ -18,6 +19,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QTemporaryDir>
@@ -114,6 +117,41 @@ int main(int argc, char* argv[])
     shootProgress(QStringLiteral("progress-empty"));
     SampleRecord::fill(bank.Con_KVQ.database(), QString(), 60, 30, QDateTime::currentDateTimeUtc());
     shootProgress(QStringLiteral("progress"));
+
+    // The exam window: its choices, an exam under way (answered, flagged), a practice with its
+    // verdict, and the result of an exam whose time ran out.
+    qint64 now = 0;
+    ExamWindow exam(bank, QDir(parser.value(QStringLiteral("data"))).filePath(ExamPresets::fileName), nullptr);
+    exam.session().setClock([&now] { return now; });
+    const auto shootExam = [&](const QString& name) {
+        for (const QString& s : sizes) {
+            const QStringList wh = s.split(u'x');
+            const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+            shoot(&exam, size.expandedTo(exam.minimumSize()), out.filePath(name + u'-' + s + QStringLiteral(".png")));
+        }
+    };
+    shootExam(QStringLiteral("exam-setup"));
+    exam.findChild<QComboBox*>(QStringLiteral("cmbModel"))->setCurrentIndex(2);
+    exam.findChild<QCheckBox*>(QStringLiteral("chkAmestecare"))->setChecked(true);
+    click(&exam, "btnIncepe");
+    for (const char* letter : {"rdbB", "rdbA", "rdbD"}) {
+        click(&exam, letter);
+        if (letter[3] == u'A')
+            click(&exam, "chkMarcat");
+        click(&exam, "btnUrmatoarea");
+    }
+    click(&exam, "chkMarcat");
+    now = 754000;
+    exam.session().tick();
+    shootExam(QStringLiteral("exam-running"));
+    now = 30 * 60000;
+    exam.session().tick();
+    shootExam(QStringLiteral("exam-timeout"));
+    click(&exam, "btnTestNou");
+    exam.findChild<QComboBox*>(QStringLiteral("cmbMod"))->setCurrentIndex(1);
+    click(&exam, "btnIncepe");
+    click(&exam, "rdbC");
+    shootExam(QStringLiteral("exam-practice"));
     Dialogs::install(nullptr);
     return 0;
 }

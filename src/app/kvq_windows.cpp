@@ -3,6 +3,8 @@
 #include "app/dialogs.h"
 #include "bank/question_bank.h"
 
+#include "exam/exam_presets.h"
+#include "exam/exam_window.h"
 #include "learning/learning_window.h"
 #include "progress/progress_window.h"
 #include "selftest/selftest_window.h"
@@ -14,7 +16,7 @@
 #include <QDir>
 
 KvqWindows::KvqWindows(const QString& dataFolder)
-    : quit_([] { QCoreApplication::quit(); })
+    : dataFolder_(dataFolder), quit_([] { QCoreApplication::quit(); })
 {
     Artwork::registerArtwork();
     // The folder of the executable, then the file name: the data file is looked for there only.
@@ -46,13 +48,24 @@ KvqWindows::KvqWindows(const QString& dataFolder)
         connect(w, &SelfTestWindow::terminateRequested, this, &KvqWindows::terminate);
 
     frmKVQ_Alege_->setProgressWindow([this] { return progressWindow(); });
+    frmKVQ_Alege_->setExamWindow([this] { return examWindow(); });
 }
 
 ProgressWindow* KvqWindows::progressWindow()
 {
-    if (!frmProgres_)
+    if (!frmProgres_) {
         frmProgres_ = new ProgressWindow(*bank_, frmMain_.get());
+        frmProgres_->setRepeatMistakes([this] { examWindow()->repeatMistakes(); });
+    }
     return frmProgres_;
+}
+
+ExamWindow* KvqWindows::examWindow()
+{
+    if (!frmExamen_)
+        frmExamen_ = new ExamWindow(*bank_, QDir(dataFolder_).filePath(ExamPresets::fileName),
+                                    frmMain_.get());
+    return frmExamen_;
 }
 
 // The windows go with the main window, which owns them, before the bank they are bound to.

@@ -10,6 +10,7 @@
 class LearningWindow;
 class MainWindow;
 class MenuWindow;
+class ExamWindow;
 class ProgressWindow;
 class QuestionBank;
 class SelfTestWindow;
@@ -34,6 +35,8 @@ public:
     // nullptr until first used; progressWindow() makes it then.
     ProgressWindow* frmProgres() const { return frmProgres_; }
     ProgressWindow* progressWindow();
+    ExamWindow* frmExamen() const { return frmExamen_; }
+    ExamWindow* examWindow();
 
     // What ending the program does; by default it ends the event loop after the running handler.
     void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -49,5 +52,7 @@ private:
     SelfTestWindow* frm_T_En_KVQ_ = nullptr;
     SelfTestWindow* frm_T_Ro_KVQ_ = nullptr;
     ProgressWindow* frmProgres_ = nullptr;
+    ExamWindow* frmExamen_ = nullptr;
+    QString dataFolder_;
     std::function<void()> quit_;
 };

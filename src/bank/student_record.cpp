@@ -163,7 +163,7 @@ void StudentRecord::closeOpenAttempts(const QDateTime& nowUtc)
     run(db_,
         QStringLiteral("UPDATE KVQ_Attempts SET EndedUtc = ?, State = CASE WHEN RightCount + "
                        "WrongCount >= Questions THEN 'finished' ELSE 'left' END "
-                       "WHERE UserName = ? AND State = 'open'"),
+                       "WHERE UserName = ? AND State = 'open' AND Kind <> 'exam'"),
         {utcText(nowUtc), user_});
 }
 
@@ -172,7 +172,7 @@ void StudentRecord::closeAttemptsWithoutRows(const QDateTime& nowUtc)
     run(db_,
         QStringLiteral("UPDATE KVQ_Attempts SET EndedUtc = ?, State = CASE WHEN RightCount + "
                        "WrongCount >= Questions THEN 'finished' ELSE 'left' END "
-                       "WHERE UserName = ? AND State = 'open' AND Id NOT IN "
+                       "WHERE UserName = ? AND State = 'open' AND Kind = 'selftest' AND Id NOT IN "
                        "(SELECT TAttempt FROM KVQ_Test WHERE TAttempt IS NOT NULL)"),
         {utcText(nowUtc), user_});
 }

@@ -161,6 +161,7 @@ void ProgressWindow::buildUi()
     btnExportPdf_ = button(this, tr("Exportă PDF"), "btnExportPdf");
     btnExportCsv_ = button(this, tr("Exportă CSV"), "btnExportCsv");
     btnStergeIstoric_ = button(this, tr("Șterge istoricul meu"), "btnStergeIstoric");
+    auto* repeta = button(this, tr("Repetă greșelile"), "btnRepetaGreseli");
     auto* inapoi = button(this, tr("Înapoi"), "Inapoi");
     inapoi->setIcon(Artwork::icon(QStringLiteral(":/hand-left.svg")));
     inapoi->setIconSize(QSize(28, 28));
@@ -169,6 +170,7 @@ void ProgressWindow::buildUi()
     connect(btnStergeIstoric_, &QPushButton::clicked, this,
             guarded([this] { btnStergeIstoricClick(); }));
     connect(inapoi, &QPushButton::clicked, this, guarded([this] { InapoiClick(); }));
+    connect(repeta, &QPushButton::clicked, this, guarded([this] { btnRepetaGreseliClick(); }));
     connect(tblIstoric_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateButtons(); });
 
@@ -192,6 +194,7 @@ void ProgressWindow::buildUi()
     buttons->addWidget(btnExportPdf_);
     buttons->addWidget(btnExportCsv_);
     buttons->addWidget(btnStergeIstoric_);
+    buttons->addWidget(repeta);
     buttons->addStretch();
     buttons->addWidget(inapoi);
 
@@ -487,3 +490,9 @@ void ProgressWindow::btnStergeIstoricClick()
 }
 
 void ProgressWindow::InapoiClick() { hide(); }
+
+void ProgressWindow::btnRepetaGreseliClick()
+{
+    if (repeatMistakes_)
+        repeatMistakes_();
+}

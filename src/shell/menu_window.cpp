@@ -51,6 +51,8 @@ void MenuWindow::buildUi()
     QMenu* studiu = submenu(menuBar, tr("Studiu"), "Studiu1");
     entry(studiu, tr("Progres"), "Progres1", QKeySequence(Qt::CTRL | Qt::Key_5),
           &MenuWindow::Progres1Click);
+    entry(studiu, tr("Examen și exerciții"), "Examen1", QKeySequence(Qt::CTRL | Qt::Key_6),
+          &MenuWindow::Examen1Click);
 
     auto* memo1 = new QPlainTextEdit(WelcomeTexts::instructions(), this);
     memo1->setObjectName(QStringLiteral("Memo1"));
@@ -113,3 +115,4 @@ void MenuWindow::estare1Click() { bringUp(frm_T_En_KVQ_); }
 void MenuWindow::Invatare2Click() { bringUp(frm_IRo_KVQ_); }
 void MenuWindow::estrae1Click() { bringUp(frm_T_Ro_KVQ_); }
 void MenuWindow::Progres1Click() { bringUp(frmProgres_ ? frmProgres_() : nullptr); }
+void MenuWindow::Examen1Click() { bringUp(frmExamen_ ? frmExamen_() : nullptr); }

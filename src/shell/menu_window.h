@@ -19,6 +19,7 @@ public:
     void setTestWindows(QWidget* english, QWidget* romanian);
     // The progress window is made on first use: `window` gives it, made or not yet.
     void setProgressWindow(std::function<QWidget*()> window) { frmProgres_ = std::move(window); }
+    void setExamWindow(std::function<QWidget*()> window) { frmExamen_ = std::move(window); }
 
     void erminat1Click();
     void Invatare1Click();
@@ -26,6 +27,7 @@ public:
     void Invatare2Click();
     void estrae1Click();
     void Progres1Click();
+    void Examen1Click();
 
 signals:
     // "Terminat": the program ends once this handler has returned.
@@ -43,4 +45,5 @@ private:
     QWidget* frm_T_En_KVQ_ = nullptr;
     QWidget* frm_T_Ro_KVQ_ = nullptr;
     std::function<QWidget*()> frmProgres_;
+    std::function<QWidget*()> frmExamen_;
 };
