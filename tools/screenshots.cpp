@@ -3,8 +3,9 @@
 //
 //   kvq-screenshots --data FOLDER --out FOLDER [--size 1366x768 ...]
 //
-// The progress window is drawn twice, over a copy of the data file: with no record, then with a
-// made-up record of 60 tests (sample_record.h). The exam window is drawn over that copy too.
+// Everything is drawn over copies of the data file, which is left as it was. The progress window
+// is drawn twice: with no record, then with a made-up record of 60 tests (sample_record.h). The
+// exam window is drawn over that copy too.
 #include "app/dialogs.h"
 #include "app/kvq_windows.h"
 #include "bank/question_bank.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QRadioButton>
 
@@ -70,7 +72,17 @@ int main(int argc, char* argv[])
         sizes << QStringLiteral("1366x768");
     const QDir out(parser.value(QStringLiteral("out")));
 
-    KvqWindows windows(parser.value(QStringLiteral("data")));
+    // The windows draw over copies of the data file: a test and a record are written into it.
+    const QDir data(parser.value(QStringLiteral("data")));
+    QTemporaryDir scratch;
+    const auto copyOfData = [&](const QString& folder) {
+        QDir().mkpath(scratch.filePath(folder));
+        const QString copy = scratch.filePath(folder + u'/' + Schema::fileName);
+        QFile::copy(data.filePath(Schema::fileName), copy);
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        return copy;
+    };
+    KvqWindows windows(QFileInfo(copyOfData(QStringLiteral("windows"))).path());
     SelfTestWindow* test = windows.frm_T_En_KVQ();
     click(test, "btnStart");
     for (const char* letter : {"rdbtnA", "rdbtnB", "rdbtnC"}) {
@@ -99,11 +111,7 @@ int main(int argc, char* argv[])
     }
     click(test, "Inapoi");
 
-    QTemporaryDir scratch;
-    const QString copy = scratch.filePath(Schema::fileName);
-    QFile::copy(QDir(parser.value(QStringLiteral("data"))).filePath(Schema::fileName), copy);
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    QuestionBank bank(copy);
+    QuestionBank bank(copyOfData(QStringLiteral("record")));
     bank.Con_KVQ.open(Credentials{});
     ProgressWindow progress(bank, nullptr);
     const auto shootProgress = [&](const QString& name) {
@@ -121,7 +129,7 @@ int main(int argc, char* argv[])
     // The exam window: its choices, an exam under way (answered, flagged), a practice with its
     // verdict, and the result of an exam whose time ran out.
     qint64 now = 0;
-    ExamWindow exam(bank, QDir(parser.value(QStringLiteral("data"))).filePath(ExamPresets::fileName), nullptr);
+    ExamWindow exam(bank, data.filePath(ExamPresets::fileName), nullptr);
     exam.session().setClock([&now] { return now; });
     const auto shootExam = [&](const QString& name) {
         for (const QString& s : sizes) {
