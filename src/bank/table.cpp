@@ -163,8 +163,10 @@ void Table::loadCurrentRow()
     q.bindValue(0, key_);
     execOrFail(q);
     if (q.next()) {
+        // A NULL is no value: the server's driver hands it over typed (an integer NULL would
+        // read as "0"), SQLite's untyped.
         for (int i = 0; i < columns_.size(); ++i)
-            row_[i] = q.value(i);
+            row_[i] = q.isNull(i) ? QVariant() : q.value(i);
     }
     q.finish();
 }
@@ -322,7 +324,9 @@ void Table::post()
             for (int i = 0; i < pending_.size(); ++i)
                 q.bindValue(i, pending_[i]);
             execOrFail(q);
-            insertedId = q.lastInsertId().toLongLong();
+            // An engine without a rowid hands the new key back as the statement's one row.
+            insertedId = q.isSelect() && q.next() ? q.value(0).toLongLong()
+                                                  : q.lastInsertId().toLongLong();
             q.finish();
         } else if (anyAssigned_) {
             QSqlQuery& q = *qUpdate_;
@@ -464,7 +468,7 @@ bool Table::locate(const QString& column, qint64 value)
     std::shared_ptr<QSqlQuery> q = qLocate_.value(name);
     if (!q) {
         q = std::make_shared<QSqlQuery>(connection_.database());
-        if (!q->prepare(statements_.locate.arg(SqlDialect::quoted(name))))
+        if (!q->prepare(statements_.locate.arg(connection_.dialect().name(name))))
             fail(Connection::describe(q->lastError()));
         qLocate_.insert(name, q);
     }
