@@ -86,6 +86,21 @@ private slots:
         const QString got = errorOf([&] { ServerSettings::find({beside.path(), config.path()}); });
         QVERIFY2(got.contains(beside.filePath("kvq.ini")) && got.contains("a password is not kept"), qPrintable(got));
     }
+
+    // The program's choice: --server (either form) before any kvq.ini; without both, the file.
+    void choose()
+    {
+        QTemporaryDir config;
+        writeFile(config.filePath("kvq.ini"), "[server]\nhost=from-ini\n");
+        const QStringList folders{config.path()};
+        QCOMPARE(ServerSettings::choose({"kvq", "--server", "host=given"}, folders)->host, QString("given"));
+        QCOMPARE(ServerSettings::choose({"kvq", "--server=host=given dbname=d"}, folders)->dbname, QString("d"));
+        QCOMPARE(ServerSettings::choose({"kvq"}, folders)->host, QString("from-ini"));
+        QVERIFY(!ServerSettings::choose({"kvq", "--other"}, {}));
+        QVERIFY(errorOf([&] { ServerSettings::choose({"kvq", "--server"}, folders); }).startsWith("--server needs"));
+        // The program's own name is no option, whatever it is called.
+        QVERIFY(!ServerSettings::choose({"--server"}, {}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestServerSettings)

@@ -5,6 +5,7 @@
 #include "sqlite_guard.h"
 #include "file_lock.h"
 #include "schema.h"
+#include "server_link.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
@@ -93,6 +94,8 @@ void Connection::openChecked(Credentials credentials)
             throw;
         }
         userName_ = credentials.user;
+        lost_ = false;
+        ++session_;
         return;
     }
 
@@ -218,6 +221,25 @@ void Connection::openServer(const Credentials& credentials)
         throw BankError(QStringLiteral("The server's database %1 is not a kvq question bank: it "
                                        "has no table %2 (kvq-bank server-init makes it)")
                             .arg(server.describe(), Schema::englishTable));
+}
+
+QString Connection::failureText(const QSqlError& error)
+{
+    if (server_ && isOpen() && serverLost(database())) {
+        lost_ = true;
+        return QStringLiteral("The connection to the server was lost (the server may have "
+                              "restarted); the next step logs in again: %1")
+            .arg(sqliteMessage(error).trimmed());
+    }
+    return describe(error);
+}
+
+void Connection::ensureConnected()
+{
+    if (!lost_)
+        return;
+    close();
+    open();  // clears lost_ once logged in
 }
 
 void Connection::probe(const QSqlDatabase& db) const

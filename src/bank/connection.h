@@ -70,6 +70,16 @@ public:
         return server_ ? SqlDialect::postgres() : SqlDialect::sqlite();
     }
 
+    // The server's errors as the user reads them. A failure that lost the connection (the server
+    // restarted, the network went) is told as such, and the connection is then logged in again
+    // by the next step that needs it (ensureConnected), not by the failing one.
+    QString failureText(const QSqlError& error);
+    bool isLost() const { return lost_; }
+    // Logs in again (the login prompt) when the connection was lost; nothing otherwise.
+    void ensureConnected();
+    // Counts the openings: statements prepared on an earlier one are gone with it.
+    quint64 session() const { return session_; }
+
     // Bumped on every change this connection stores, so cached counts know when to look again.
     quint64 writeGeneration() const { return writeGeneration_; }
     void noteWrite() { ++writeGeneration_; }
@@ -118,6 +128,8 @@ private:
     QHash<QString, quint64> tableWrites_;
     bool exclusive_ = false;
     bool administration_ = false;
+    bool lost_ = false;
+    quint64 session_ = 0;
     std::unique_ptr<FileLock> claim_;
     std::unique_ptr<SqliteGuard> guard_;  // outlives the SQLite connection it watches
 };

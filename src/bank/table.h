@@ -126,7 +126,8 @@ signals:
 
 private:
     [[noreturn]] void fail(const QString& message) const;
-    void requireOpen() const;
+    void requireOpen();
+    void prepareStatements();
     void finishPending();
     void dropPending();
     void moveTo(qint64 key);
@@ -146,6 +147,7 @@ private:
 
     State state_ = State::Inactive;
     bool readOnly_ = false;
+    quint64 session_ = 0;  // the connection's opening the statements were prepared on
     QStringList columns_;
     CursorStatements statements_;
     bool hasRow_ = false;

@@ -7,9 +7,10 @@
 
 Transaction::Transaction(Connection& connection) : connection_(connection)
 {
+    connection_.ensureConnected();
     QSqlDatabase db = connection_.database();
     if (!db.transaction())
-        throw BankError(Connection::describe(db.lastError()));
+        throw BankError(connection_.failureText(db.lastError()));
     open_ = true;
 }
 
@@ -23,7 +24,7 @@ void Transaction::commit()
 {
     QSqlDatabase db = connection_.database();
     if (!db.commit()) {
-        const QString error = Connection::describe(db.lastError());
+        const QString error = connection_.failureText(db.lastError());
         db.rollback();
         open_ = false;
         throw BankError(error);

@@ -140,11 +140,12 @@ QString PgCluster::start()
 
 QString PgCluster::restart()
 {
-    // Durability is not what the tests measure; the socket lies in the folder, TCP is off.
+    // Only an operating-system crash could lose what fsync=off leaves unsynced: a killed server
+    // keeps every commit (the restart test counts on it). The socket lies in the folder, TCP is off.
     const QString error = pgCtl(
         {QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("120"), QStringLiteral("-o"),
          QStringLiteral("-c listen_addresses='' -c unix_socket_directories=%1 -c port=%2 "
-                        "-c fsync=off -c synchronous_commit=off -c full_page_writes=off "
+                        "-c fsync=off -c full_page_writes=off "
                         "-c max_connections=80 -c shared_buffers=16MB")
              .arg(folder_)
              .arg(kPort),
