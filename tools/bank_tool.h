@@ -34,3 +34,7 @@ int generate(const QCommandLineParser& parser);
 int addAccount(const QCommandLineParser& parser);
 int removeAccount(const QCommandLineParser& parser);
 int listAccounts(const QCommandLineParser& parser);
+
+int serverInit(const QCommandLineParser& parser);
+int addStudent(const QCommandLineParser& parser);
+int addTeacher(const QCommandLineParser& parser);

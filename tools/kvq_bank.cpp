@@ -7,6 +7,10 @@
 //   kvq-bank add-account --db DB --user NAME       (password read from standard input)
 //   kvq-bank remove-account --db DB --user NAME
 //   kvq-bank list-accounts --db DB
+//   kvq-bank server-init --server "host=… port=… dbname=…" --en FILE --ro FILE [--topics FILE]
+//                        [--expect N] [--admin-user NAME]
+//   kvq-bank add-student|add-teacher --server "…" --user NAME [--admin-user NAME]
+//                                    (password read from standard input)
 #include "bank_tool.h"
 
 #include "bank/bank_error.h"
@@ -28,8 +32,8 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QStringLiteral("validate, build, update-questions, generate, add-account, remove-account "
-                       "or list-accounts"));
+        QStringLiteral("validate, build, update-questions, generate, add-account, remove-account, "
+                       "list-accounts, server-init, add-student or add-teacher"));
     parser.addOptions({
         {QStringLiteral("en"), QStringLiteral("English question source."), QStringLiteral("file")},
         {QStringLiteral("ro"), QStringLiteral("Romanian question source."), QStringLiteral("file")},
@@ -41,6 +45,13 @@ int main(int argc, char* argv[])
          QStringLiteral("n"), QString::number(kBankSize)},
         {QStringLiteral("count"), QStringLiteral("Synthetic questions per language."), QStringLiteral("n")},
         {QStringLiteral("user"), QStringLiteral("Account name."), QStringLiteral("name")},
+        {QStringLiteral("server"),
+         QStringLiteral("PostgreSQL server: \"host=… port=… dbname=… sslmode=…\" (no password)."),
+         QStringLiteral("settings")},
+        {QStringLiteral("admin-user"),
+         QStringLiteral("The server's administrator role (default: libpq's PGUSER or the system "
+                        "user; its password from PGPASSWORD or ~/.pgpass)."),
+         QStringLiteral("name")},
         {QStringLiteral("force"),
          QStringLiteral("build: replace a file that holds a record or accounts, losing them.")},
         {QStringLiteral("keep-record"),
@@ -63,6 +74,12 @@ int main(int argc, char* argv[])
             return removeAccount(parser);
         if (command == u"list-accounts")
             return listAccounts(parser);
+        if (command == u"server-init")
+            return serverInit(parser);
+        if (command == u"add-student")
+            return addStudent(parser);
+        if (command == u"add-teacher")
+            return addTeacher(parser);
     } catch (const BankError& e) {
         return fail({e.text()});
     }

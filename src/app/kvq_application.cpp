@@ -6,6 +6,7 @@
 #include "shell/main_window.h"
 
 #include <QIcon>
+#include <QStandardPaths>
 
 KvqApplication::KvqApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -23,7 +24,17 @@ bool KvqApplication::notify(QObject* receiver, QEvent* event)
 
 int KvqApplication::run()
 {
-    KvqWindows windows(applicationDirPath());
+    // The classroom server, when --server or a kvq.ini names one; else the data file.
+    std::optional<ServerSettings> server;
+    try {
+        server = ServerSettings::choose(
+            arguments(), {applicationDirPath(),
+                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)});
+    } catch (const std::exception& error) {
+        showError(error);
+        return 1;
+    }
+    KvqWindows windows(applicationDirPath(), server);
     windows.frmMain()->showMaximized();
     return exec();
 }

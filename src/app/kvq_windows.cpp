@@ -15,12 +15,13 @@
 #include <QCoreApplication>
 #include <QDir>
 
-KvqWindows::KvqWindows(const QString& dataFolder)
+KvqWindows::KvqWindows(const QString& dataFolder, const std::optional<ServerSettings>& server)
     : dataFolder_(dataFolder), quit_([] { QCoreApplication::quit(); })
 {
     Artwork::registerArtwork();
     // The folder of the executable, then the file name: the data file is looked for there only.
-    bank_ = std::make_unique<QuestionBank>(QDir(dataFolder).filePath(Schema::fileName));
+    bank_ = server ? std::make_unique<QuestionBank>(*server)
+                   : std::make_unique<QuestionBank>(QDir(dataFolder).filePath(Schema::fileName));
     bank_->Con_KVQ.setLoginPrompt(
         [](const QString& database) { return Dialogs::instance().login(database); });
     QuestionBank& bank = *bank_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/server_settings.h"
 #include "selftest/leftover_rows.h"
 
 #include <QObject>
@@ -22,7 +23,9 @@ class SelfTestWindow;
 class KvqWindows : public QObject {
     Q_OBJECT
 public:
-    explicit KvqWindows(const QString& dataFolder);
+    // The bank is the data file in dataFolder, or the server when one is given.
+    explicit KvqWindows(const QString& dataFolder,
+                        const std::optional<ServerSettings>& server = std::nullopt);
     ~KvqWindows() override;
 
     QuestionBank& bank() const { return *bank_; }

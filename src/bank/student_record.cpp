@@ -124,9 +124,10 @@ qint64 StudentRecord::openAttempt(const QString& language, const QString& kind, 
     QSqlQuery q = run(db_,
                       QStringLiteral("INSERT INTO KVQ_Attempts (UserName, Language, Kind, StartedUtc, "
                                      "Questions, RightCount, WrongCount, Percent, State) "
-                                     "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 'open')"),
+                                     "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 'open')")
+                          + SqlDialect::of(db_).returningKey(),
                       {user_, language, kind, utcText(nowUtc), questions});
-    return q.lastInsertId().toLongLong();
+    return q.isSelect() && q.next() ? q.value(0).toLongLong() : q.lastInsertId().toLongLong();
 }
 
 void StudentRecord::recordAnswer(const AnswerRecord& a)
@@ -194,7 +195,9 @@ QVector<Attempt> StudentRecord::attempts(int limit) const
                       QStringLiteral("SELECT %1 FROM KVQ_Attempts WHERE UserName = ? "
                                      "ORDER BY StartedUtc DESC, Id DESC LIMIT ?")
                           .arg(kAttemptColumns),
-                      {user_, limit});
+                      // No limit: -1 for SQLite, NULL for the server (which refuses a negative one).
+                      {user_, limit >= 0 || &SqlDialect::of(db_) == &SqlDialect::sqlite()
+                                  ? QVariant(limit) : QVariant()});
     QVector<Attempt> out;
     while (q.next())
         out << attemptFrom(q);
@@ -278,6 +281,9 @@ namespace RecordSchema {
 
 void ensure(QSqlDatabase db)
 {
+    // A server's schema is made by its administrator (kvq-bank server-init), never by a student.
+    if (&SqlDialect::of(db) != &SqlDialect::sqlite())
+        return;
     const QStringList statements = {
         QStringLiteral("CREATE TABLE IF NOT EXISTS KVQ_Attempts (Id INTEGER PRIMARY KEY, "
                        "UserName TEXT NOT NULL, Language TEXT NOT NULL, Kind TEXT NOT NULL, "

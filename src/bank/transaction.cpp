@@ -2,16 +2,30 @@
 
 #include "bank_error.h"
 #include "connection.h"
+#include "sql_dialect.h"
 
 #include <QSqlError>
 
-Transaction::Transaction(Connection& connection) : Transaction(connection.database()) {}
+// A connection lost to a restarted server is logged in again before the changes begin, and its
+// failures are told as the connection tells them.
+Transaction::Transaction(Connection& connection)
+    : db_((connection.ensureConnected(), connection.database())), connection_(&connection)
+{
+    begin();
+}
 
-Transaction::Transaction(QSqlDatabase db) : db_(std::move(db))
+Transaction::Transaction(QSqlDatabase db) : db_(std::move(db)) { begin(); }
+
+void Transaction::begin()
 {
     if (!db_.transaction())
-        throw BankError(Connection::describe(db_.lastError()));
+        throw BankError(failureText(db_.lastError()));
     open_ = true;
+}
+
+QString Transaction::failureText(const QSqlError& error)
+{
+    return connection_ ? connection_->failureText(error) : SqlDialect::describeAny(error);
 }
 
 Transaction::~Transaction()
@@ -23,7 +37,7 @@ Transaction::~Transaction()
 void Transaction::commit()
 {
     if (!db_.commit()) {
-        const QString error = Connection::describe(db_.lastError());
+        const QString error = failureText(db_.lastError());
         db_.rollback();
         open_ = false;
         throw BankError(error);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QString>
 
 class Connection;
+class QSqlError;
 
 // Stores several changes as one: committed by commit(), rolled back when it goes out of scope
 // without (an error on the way). A killed program leaves all of them or none.
@@ -19,6 +21,10 @@ public:
     void commit();
 
 private:
+    void begin();
+    QString failureText(const QSqlError& error);
+
     QSqlDatabase db_;
+    Connection* connection_ = nullptr;  // none when made over a bare database
     bool open_ = false;
 };
