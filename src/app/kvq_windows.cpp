@@ -8,6 +8,7 @@
 #include "selftest/selftest_window.h"
 #include "widgets/artwork.h"
 #include "shell/main_window.h"
+#include "shell/bank_transfer.h"
 #include "shell/menu_window.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,8 @@ KvqWindows::KvqWindows(const QString& dataFolder)
         connect(w, &SelfTestWindow::terminateRequested, this, &KvqWindows::terminate);
 
     frmKVQ_Alege_->setProgressWindow([this] { return progressWindow(); });
+    frmKVQ_Alege_->setBankTransfer([this] { BankTransfer(*bank_, frmKVQ_Alege_).importQuestions(); },
+                                   [this] { BankTransfer(*bank_, frmKVQ_Alege_).exportQuestions(); });
 }
 
 ProgressWindow* KvqWindows::progressWindow()

@@ -19,6 +19,12 @@ public:
     void setTestWindows(QWidget* english, QWidget* romanian);
     // The progress window is made on first use: `window` gives it, made or not yet.
     void setProgressWindow(std::function<QWidget*()> window) { frmProgres_ = std::move(window); }
+    // What the "Bancă" entries do; an entry without one does nothing.
+    void setBankTransfer(std::function<void()> import, std::function<void()> exportQuestions)
+    {
+        importQuestions_ = std::move(import);
+        exportQuestions_ = std::move(exportQuestions);
+    }
 
     void erminat1Click();
     void Invatare1Click();
@@ -26,6 +32,8 @@ public:
     void Invatare2Click();
     void estrae1Click();
     void Progres1Click();
+    void ImportIntrebari1Click();
+    void ExportIntrebari1Click();
 
 signals:
     // "Terminat": the program ends once this handler has returned.
@@ -43,4 +51,6 @@ private:
     QWidget* frm_T_En_KVQ_ = nullptr;
     QWidget* frm_T_Ro_KVQ_ = nullptr;
     std::function<QWidget*()> frmProgres_;
+    std::function<void()> importQuestions_;
+    std::function<void()> exportQuestions_;
 };
