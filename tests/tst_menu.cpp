@@ -7,6 +7,7 @@
 #include "progress/progress_window.h"
 #include "shell/main_window.h"
 #include "shell/menu_window.h"
+#include "bank/formats/format_manager.h"
 #include "file_checks.h"
 #include "test_support.h"
 
@@ -247,6 +248,40 @@ private slots:
                                   "FROM KVQ_En WHERE NrIntreb > 121").toString(),
                  "900:dsc:a 901:dsc:b");
         QCOMPARE(queryValue(file, "SELECT count(*) FROM KVQ_Ro").toInt(), 121);
+    }
+
+    // "Bancă > Exportă întrebări…": the language, then the file; its name chooses the format.
+    void bancaExportsByTheFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("format");
+        QTest::addRow("Moodle XML") << "bank.xml" << "moodle-xml";
+        QTest::addRow("GIFT") << "bank.gift" << "gift";
+        QTest::addRow("Aiken") << "bank.aiken.txt" << "aiken";
+        QTest::addRow("ours") << "bank.txt" << "kvq";
+    }
+    void bancaExportsByTheFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, format);
+        ScriptedDialogs dialogs;
+        BankFolder folder = BankFolder::realBank();
+        KvqWindows windows(folder.path());
+        findNamed<QPushButton>(windows.frmMain(), "BitBtn1")->click();
+        const QString out = folder.path() + "/" + name;
+        dialogs.queueAnswer(false);  // the Romanian bank
+        dialogs.queueFileName(out);
+        action(windows.frmKVQ_Alege(), "ExportIntrebari1")->trigger();
+        QCOMPARE(dialogs.errors(), QStringList());
+        QCOMPARE(dialogs.boxes.size(), 3);
+        QCOMPARE(dialogs.boxes[2].text, QStringLiteral("Am exportat 121 întrebări în %1 (%2).").arg(out, format));
+        const FormatManager formats;
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(formats.detect(file.read(64 * 1024))->name(), format);
+        const ReadQuestions back = FormatManager::readFile(*formats.byName(format), out);
+        QCOMPARE(back.questions.size(), 121);
+        QVERIFY(back.questions[0].text.startsWith("Cum este definită zona maritimă A1"));
     }
 
     // "Terminat" ends the program once its handler is done, and touches nothing in the bank.
