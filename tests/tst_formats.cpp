@@ -236,6 +236,8 @@ private slots:
                                         << QStringList() << "The file 'in' is not valid UTF-8 text.";
         QTest::addRow("kvq: not ours") << "kvq" << QByteArray("Q?\nA) x\nANSWER: A\n") << QStringList()
                                        << "The file 'in' is not a kvq question source: it holds no '[number]' block.";
+        QTest::addRow("kvq: a stray continuation") << "kvq" << QByteArray("[1]\n| stray\ntopic: t\nquestion: q\na: x\nb: y\nc: z\nd: w\nanswer: a\nexplanation: e\n")
+                                                   << QStringList() << "in:2: a '|' line continues no value";
         QTest::addRow("kvq: a fault") << "kvq" << QByteArray("[1]\ntopic: t\nquestion: q\na: x\nb: y\nc: z\nd: w\nanswer: e\nexplanation: e\n")
                                       << QStringList() << "in: question 1: correct letter 'e' is not one of a, b, c, d";
     }
