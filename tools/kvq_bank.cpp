@@ -3,6 +3,9 @@
 //   kvq-bank validate --en FILE --ro FILE [--expect N] [--topics FILE]
 //   kvq-bank build --en FILE --ro FILE --out DB [--expect N] [--topics FILE] [--force | --keep-record]
 //   kvq-bank update-questions --en FILE --ro FILE --db DB [--expect N] [--topics FILE]
+//   kvq-bank import --format F FILE --db DB --table KVQ_En|KVQ_Ro (--append | --replace [--force])
+//                   [--dry-run]              (F: moodle-xml, gift, aiken, csv, kvq)
+//   kvq-bank export --format F --db DB --table KVQ_En|KVQ_Ro --out FILE
 //   kvq-bank generate --out DB --count N           (synthetic bank, for measurements)
 //   kvq-bank add-account --db DB --user NAME       (password read from standard input)
 //   kvq-bank remove-account --db DB --user NAME
@@ -32,8 +35,8 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QStringLiteral("validate, build, update-questions, generate, add-account, remove-account, "
-                       "list-accounts, server-init, add-student or add-teacher"));
+        QStringLiteral("validate, build, update-questions, import, export, generate, add-account, "
+                       "remove-account, list-accounts, server-init, add-student or add-teacher"));
     parser.addOptions({
         {QStringLiteral("en"), QStringLiteral("English question source."), QStringLiteral("file")},
         {QStringLiteral("ro"), QStringLiteral("Romanian question source."), QStringLiteral("file")},
@@ -53,7 +56,17 @@ int main(int argc, char* argv[])
                         "user; its password from PGPASSWORD or ~/.pgpass)."),
          QStringLiteral("name")},
         {QStringLiteral("force"),
-         QStringLiteral("build: replace a file that holds a record or accounts, losing them.")},
+         QStringLiteral("build: replace a file that holds a record or accounts, losing them; "
+                        "import --replace: replace the questions of such a file.")},
+        {QStringLiteral("format"),
+         QStringLiteral("import, export: moodle-xml, gift, aiken, csv or kvq."), QStringLiteral("f")},
+        {QStringLiteral("table"), QStringLiteral("import, export: KVQ_En or KVQ_Ro."),
+         QStringLiteral("table")},
+        {QStringLiteral("append"),
+         QStringLiteral("import: add the questions, each keeping its number where it is free.")},
+        {QStringLiteral("replace"),
+         QStringLiteral("import: the questions take the table's place, numbered 1..N.")},
+        {QStringLiteral("dry-run"), QStringLiteral("import: tell what would be imported and skipped.")},
         {QStringLiteral("keep-record"),
          QStringLiteral("build: a file that holds a record or accounts only takes the new "
                         "questions (as update-questions).")},
@@ -66,6 +79,10 @@ int main(int argc, char* argv[])
             return validateOrBuild(parser, command == u"build");
         if (command == u"update-questions")
             return updateQuestions(parser);
+        if (command == u"import")
+            return importQuestions(parser);
+        if (command == u"export")
+            return exportQuestions(parser);
         if (command == u"generate")
             return generate(parser);
         if (command == u"add-account")

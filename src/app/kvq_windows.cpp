@@ -10,6 +10,7 @@
 #include "selftest/selftest_window.h"
 #include "widgets/artwork.h"
 #include "shell/main_window.h"
+#include "shell/bank_transfer.h"
 #include "shell/menu_window.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,8 @@ KvqWindows::KvqWindows(const QString& dataFolder, const std::optional<ServerSett
 
     frmKVQ_Alege_->setProgressWindow([this] { return progressWindow(); });
     frmKVQ_Alege_->setExamWindow([this] { return examWindow(); });
+    frmKVQ_Alege_->setBankTransfer([this] { BankTransfer(*bank_, frmKVQ_Alege_).importQuestions(); },
+                                   [this] { BankTransfer(*bank_, frmKVQ_Alege_).exportQuestions(); });
 }
 
 ProgressWindow* KvqWindows::progressWindow()
