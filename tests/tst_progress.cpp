@@ -159,8 +159,8 @@ private slots:
         auto* categories = qobject_cast<QBarCategoryAxis*>(topics->axes(Qt::Vertical).value(0));
         QVERIFY(categories);
         QCOMPARE(categories->categories(),
-                 (QStringList{"epirb  100 %", "Transponder SART  67 %", "navtex  67 %", "dsc  50 %",
-                              "vhf  0 %"}));
+                 (QStringList{"100 %  epirb", "67 %  Transponder SART", "67 %  navtex", "50 %  dsc",
+                              "0 %  vhf"}));
 
         // Readiness: 75, 50, 75 over three finished tests; vhf (two answers) is not named.
         const QString readiness = controlText(s.window.get(), "lblPregatire");
@@ -202,12 +202,47 @@ private slots:
         QCOMPARE(s.row(0), (QStringList{local(day(5)), "Română", "autotestare", "terminat", "4/4", "100 %"}));
         QCOMPARE(linePoints(s.chart("chartScoruri"), 0), (QList<QPointF>{at(5, 100)}));
         auto* categories = qobject_cast<QBarCategoryAxis*>(s.chart("chartTeme")->axes(Qt::Vertical).value(0));
-        QCOMPARE(categories->categories(), QStringList{"&lt;b&gt;gm&lt;/b&gt;  100 %"});
+        QCOMPARE(categories->categories(), QStringList{"100 %  &lt;b&gt;gm&lt;/b&gt;"});
         auto* topics = findNamed<QLabel>(s.window.get(), "lblTeme");
         QCOMPARE(topics->textFormat(), Qt::PlainText);
         QVERIFY(topics->text().contains("<b>gm</b>: 100 % (4 din 4)"));
         QVERIFY(controlText(s.window.get(), "lblPregatire").startsWith("Scorul singurului test terminat: 100 %"));
         QVERIFY(dialogs.boxes.isEmpty());
+    }
+
+    // Many topics with long names: the chart shows the ten weakest, the weakest on top, each
+    // label with its share and a name short enough to be drawn; the sentence names every one.
+    void chartShowsTheTenWeakest()
+    {
+        ScriptedDialogs dialogs;
+        QList<QByteArray> names;
+        for (int t = 0; t < 12; ++t)
+            names << QStringLiteral("Temă cu un nume foarte lung, numărul %1").arg(t + 10).toUtf8();
+        {
+            Connection c;
+            c.setDatabasePath(folder_.dataFile());
+            c.open(Credentials{"ion", "pw"});
+            StudentRecord ion(c.database(), "ion");
+            QVector<Given> answers;
+            for (int t = 0; t < 12; ++t)  // topic t: t of 12 right
+                for (int k = 0; k < 12; ++k)
+                    answers << Given{100 + 12 * t + k, names[t].constData(), k < t};
+            addAttempt(ion, "ro", "selftest", 6, int(answers.size()), answers);
+        }
+        Shown s(folder_, {"ion", "pw"});
+        QChart* chart = s.chart("chartTeme");
+        QVERIFY(chart->title().startsWith("Cele mai slabe 10 teme"));
+        auto* bars = qobject_cast<QAbstractBarSeries*>(chart->series().value(0));
+        QCOMPARE(bars->barSets()[0]->count(), 10);
+        auto* categories = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Vertical).value(0));
+        const QStringList labels = categories->categories();
+        QCOMPARE(labels.size(), 10);
+        QVERIFY2(labels.last().startsWith("0 %  Temă cu"), qPrintable(labels.last()));
+        for (const QString& label : labels)
+            QVERIFY2(label.endsWith(QChar(0x2026)), qPrintable(label));  // shortened
+        const QString said = controlText(s.window.get(), "lblTeme");
+        for (const QByteArray& name : names)
+            QVERIFY2(said.contains(QString::fromUtf8(name)), name.constData());
     }
 
     // The sheet of the attempt chosen: who, the score, and every question with both letters.

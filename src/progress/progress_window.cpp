@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
@@ -89,6 +90,11 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// The topic chart shows the weakest topics only, each name at most this wide (pixels), so that
+// every label has room at 1024x768; the sentence beside it names them all.
+constexpr int kChartTopics = 10;
+constexpr int kTopicLabelWidth = 110;
 
 // The topics under the names the bank gives them; a code it does not name is shown as stored.
 void nameTopics(const QSqlDatabase& db, QVector<TopicShare>& shares)
@@ -373,14 +379,24 @@ void ProgressWindow::showTopics(const QVector<TopicShare>& shares)
     auto* set = new QBarSet(tr("Răspunsuri bune (%)"));
     set->setColor(QColor(0, 110, 80));
     QStringList topics, said;
+    const QFont labelFont = TextStyle::font(TextStyle::tahoma, 11);
+    const QVector<TopicShare> shown = shares.mid(0, kChartTopics);
+    const QFontMetrics metrics(labelFont);
     // A horizontal chart lays its first category at the bottom: the weakest goes in last, to be
     // read first, on top.
-    // Each category names its share too, so the figure does not hang on the bar's length.
-    for (auto it = shares.crbegin(); it != shares.crend(); ++it) {
+    // Each category names its share too, so the figure does not hang on the bar's length. A long
+    // topic name is shortened here, or the chart would shorten every label to "..." (the whole
+    // names stand in the sentence beside it).
+    for (auto it = shown.crbegin(); it != shown.crend(); ++it) {
         *set << 100.0 * it->share();
+        // The share first: where the chart itself shortens a label, it takes from the name.
+        QString label = QStringLiteral("%1  %2").arg(
+            RecordTexts::percent(100.0 * it->share()),
+            metrics.elidedText(it->topic, Qt::ElideRight, kTopicLabelWidth));
+        while (topics.contains(label.toHtmlEscaped()))
+            label += QChar(0x200B);  // a category is known by its text: two must differ
         // Axis labels are drawn as rich text: a topic is escaped so that it shows as written.
-        topics << QStringLiteral("%1  %2").arg(it->topic.toHtmlEscaped(),
-                                               RecordTexts::percent(100.0 * it->share()));
+        topics << label.toHtmlEscaped();
     }
     for (const TopicShare& t : shares) {
         said << tr("%1: %2 (%3 din %4)")
@@ -392,7 +408,7 @@ void ProgressWindow::showTopics(const QVector<TopicShare>& shares)
     series->setBarWidth(0.7);
     chart->addSeries(series);
     auto* y = new QBarCategoryAxis;
-    y->setLabelsFont(TextStyle::font(TextStyle::tahoma, 12));
+    y->setLabelsFont(labelFont);
     y->append(topics);
     auto* x = new QValueAxis;
     x->setRange(0, 100);
@@ -403,7 +419,10 @@ void ProgressWindow::showTopics(const QVector<TopicShare>& shares)
     series->attachAxis(y);
     series->attachAxis(x);
     chart->legend()->hide();
-    chart->setTitle(tr("Răspunsuri bune pe teme, din ultimele 200 de răspunsuri (%)"));
+    chart->setTitle(shown.size() < shares.size()
+                        ? tr("Cele mai slabe %1 teme: răspunsuri bune din ultimele 200 (%)")
+                              .arg(shown.size())
+                        : tr("Răspunsuri bune pe teme, din ultimele 200 de răspunsuri (%)"));
 
     describeChart(chartTeme_, lblTeme_,
                   shares.isEmpty()
