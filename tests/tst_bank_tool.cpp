@@ -7,6 +7,7 @@
 #include "bank/student_record.h"
 #include "bank_fixtures.h"
 #include "file_checks.h"
+#include "tool_run.h"
 
 #include <QDir>
 #include <QtTest>
@@ -21,33 +22,14 @@ const QString kEn = QStringLiteral(KVQ_SOURCE_DIR "/data/questions-en.txt");
 const QString kRo = QStringLiteral(KVQ_SOURCE_DIR "/data/questions-ro.txt");
 const QString kTopics = QStringLiteral(KVQ_SOURCE_DIR "/data/topics.txt");
 
-struct Run {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using Run = ToolRun;
 
 // Runs kvq-bank with `input` on its standard input; `inChild` runs in the child before the tool.
 Run tool(const QStringList& args, const QByteArray& input = {},
          std::function<void()> inChild = {}, const QString& folder = {})
 {
-    QProcess p;
-    p.setProgram(QStringLiteral(KVQ_BANK_TOOL));
-    p.setArguments(args);
-    if (!folder.isEmpty())
-        p.setWorkingDirectory(folder);
-    if (inChild)
-        p.setChildProcessModifier(inChild);
-    p.start();
-    p.write(input);
-    p.closeWriteChannel();
-    Run r;
-    if (!p.waitForFinished(120 * 1000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.code = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return runTool(QStringLiteral(KVQ_BANK_TOOL), args,
+                   {input, QProcessEnvironment(), std::move(inChild), folder});
 }
 
 Run build(const QString& out, const QStringList& more = {})

@@ -4,6 +4,7 @@
 #include "bank/server_schema.h"
 #include "bank_fixtures.h"
 #include "server_fixtures.h"
+#include "tool_run.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -14,11 +15,7 @@ const QString kEn = QStringLiteral(KVQ_SOURCE_DIR "/data/questions-en.txt");
 const QString kRo = QStringLiteral(KVQ_SOURCE_DIR "/data/questions-ro.txt");
 const QString kTopics = QStringLiteral(KVQ_SOURCE_DIR "/data/topics.txt");
 
-struct Run {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using Run = ToolRun;
 
 }  // namespace
 
@@ -31,20 +28,9 @@ class TestServerTool : public QObject {
     // ~/.pgpass would in a school: never on the command line.
     Run tool(const QStringList& args, const QByteArray& input = {})
     {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PGPASSWORD", cluster_.adminPassword());
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(KVQ_BANK_TOOL), args);
-        p.write(input);
-        p.closeWriteChannel();
-        Run r;
-        if (!p.waitForFinished(120 * 1000) || p.exitStatus() != QProcess::NormalExit)
-            return r;
-        r.code = p.exitCode();
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return runTool(QStringLiteral(KVQ_BANK_TOOL), args, {input, env, {}, {}});
     }
 
     int adminCount(const QString& sql)

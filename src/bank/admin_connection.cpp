@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUrl>
 
 namespace {
 
@@ -32,10 +31,7 @@ void open(const QString& name, const QString& path)
             QStringLiteral("The file '%1' is not a valid data file: the file is empty").arg(path));
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded)
-                       + QStringLiteral("?mode=rw"));
-    db.setConnectOptions(
-        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(Connection::busyTimeout()));
+    Connection::pointAtFile(db, file.absoluteFilePath());
     if (!db.open())
         throw BankError(QStringLiteral("Could not open file '%1': %2")
                             .arg(path, Connection::describe(db.lastError())));

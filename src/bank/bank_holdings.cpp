@@ -11,7 +11,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUrl>
 
 namespace {
 
@@ -77,10 +76,7 @@ BankHoldings BankHoldings::of(const QString& path)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         // Read-write as the program opens it: a journal left by a killed writer is played back
         // first (a read-only connection could not read the file at all).
-        db.setDatabaseName(QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded)
-                           + QStringLiteral("?mode=rw"));
-        db.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(Connection::busyTimeout()));
+        Connection::pointAtFile(db, file.absoluteFilePath());
         if (!db.open())
             fail(path, db.lastError());
         holdings.recordedTests = rows(db, path, RecordSchema::attemptsTable);

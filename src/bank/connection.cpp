@@ -139,6 +139,15 @@ void Connection::claim()
     }
 }
 
+void Connection::pointAtFile(QSqlDatabase& db, const QString& path, bool writable)
+{
+    // mode=rw (or ro): never create a new empty file.
+    db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)
+                       + (writable ? QStringLiteral("?mode=rw") : QStringLiteral("?mode=ro")));
+    db.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout()));
+}
+
 void Connection::openDatabase(const QFileInfo& file, const Credentials& credentials)
 {
     // A file nobody may write is opened read-only, even by a user the system would let write.
@@ -148,11 +157,7 @@ void Connection::openDatabase(const QFileInfo& file, const Credentials& credenti
     QSqlDatabase db = QSqlDatabase::contains(connectionName_)
                           ? QSqlDatabase::database(connectionName_, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    // mode=rw (or ro): never create a new empty file.
-    db.setDatabaseName(QUrl::fromLocalFile(path_).toString(QUrl::FullyEncoded)
-                       + (writable ? QStringLiteral("?mode=rw") : QStringLiteral("?mode=ro")));
-    db.setConnectOptions(
-        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout()));
+    pointAtFile(db, path_, writable);
     if (!db.open())
         throw BankError(QStringLiteral("Could not open file '%1': %2")
                             .arg(path_, sqliteMessage(db.lastError())));

@@ -110,6 +110,9 @@ public:
 
     // An engine's error as the user reads it: what it means for the data, then the engine's words.
     static QString describe(const QSqlError& error);
+    // Points `db` (QSQLITE) at the SQLite file at `path` as the program opens one: read-write or
+    // read-only, never creating a new empty file, waiting busyTimeout() for another writer.
+    static void pointAtFile(QSqlDatabase& db, const QString& path, bool writable = true);
 
 private:
     void openChecked(Credentials credentials);
