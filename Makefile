@@ -9,7 +9,7 @@ else
 CMAKE_OPTS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench package clean
 
 all: build
 
@@ -33,6 +33,12 @@ bench: build
 	@cmake --build $(BUILD) -j$(JOBS) --target benchmarks
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_report --data $(BUILD)/bench-data \
 	  --bank-tool $(BUILD)/tools/kvq-bank --out $(BUILD)/bench-data/last-table.md
+
+# The Debian package of the normal build (never the sanitized one), in $(BUILD)/.
+package: build
+	@test "$(SANITIZE)" != 1 || { echo "make package: the sanitized build is not packaged" >&2; exit 1; }
+	@cd $(BUILD) && cpack -G DEB
+	@lintian --fail-on error --no-tag-display-limit $(BUILD)/kvq_*.deb
 
 clean:
 	rm -rf build build-sanitize

@@ -1,11 +1,12 @@
 // kvq-screenshots: draws the windows as a student sees them into PNG files, at the sizes given,
 // for looking at layouts without a display (QT_QPA_PLATFORM=offscreen).
 //
-//   kvq-screenshots --data FOLDER --out FOLDER [--size 1366x768 ...]
+//   kvq-screenshots --data FOLDER --out FOLDER [--size 1366x768 ...] [--lang en] [--zoom 200]
 //
 // The progress window is drawn twice, over a copy of the data file: with no record, then with a
 // made-up record of 60 tests (sample_record.h).
 #include "app/dialogs.h"
+#include "app/interface_language.h"
 #include "app/kvq_windows.h"
 #include "bank/question_bank.h"
 #include "learning/learning_window.h"
@@ -15,6 +16,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_window.h"
 #include "widgets/artwork.h"
+#include "widgets/zoom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -57,7 +59,9 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.addOptions({{QStringLiteral("data"), QStringLiteral("Folder of the data file."), QStringLiteral("dir")},
                        {QStringLiteral("out"), QStringLiteral("Folder for the pictures."), QStringLiteral("dir")},
-                       {QStringLiteral("size"), QStringLiteral("Window size WxH (repeatable)."), QStringLiteral("size")}});
+                       {QStringLiteral("size"), QStringLiteral("Window size WxH (repeatable)."), QStringLiteral("size")},
+                       {QStringLiteral("lang"), QStringLiteral("Interface language (ro, en)."), QStringLiteral("language")},
+                       {QStringLiteral("zoom"), QStringLiteral("Text zoom of every window, in %."), QStringLiteral("percent")}});
     parser.addHelpOption();
     parser.process(app);
     SilentDialogs dialogs;
@@ -66,6 +70,14 @@ int main(int argc, char* argv[])
     if (sizes.isEmpty())
         sizes << QStringLiteral("1366x768");
     const QDir out(parser.value(QStringLiteral("out")));
+
+    if (parser.isSet(QStringLiteral("lang")))
+        InterfaceLanguage::install(parser.value(QStringLiteral("lang")));
+    const int zoom = parser.value(QStringLiteral("zoom")).toInt();
+    const auto zoomed = [zoom](QWidget* window) {
+        if (zoom > 0)
+            WindowZoom::of(window)->setPercent(zoom);
+    };
 
     KvqWindows windows(parser.value(QStringLiteral("data")));
     SelfTestWindow* test = windows.frm_T_En_KVQ();
@@ -91,8 +103,10 @@ int main(int argc, char* argv[])
             {QStringLiteral("learning-ro"), windows.frm_IRo_KVQ()},
             {QStringLiteral("selftest-en"), test},
         };
-        for (const auto& [name, window] : shots)
+        for (const auto& [name, window] : shots) {
+            zoomed(window);
             shoot(window, size.expandedTo(window->minimumSize()), out.filePath(name + u'-' + s + QStringLiteral(".png")));
+        }
     }
     click(test, "Inapoi");
 
@@ -103,6 +117,7 @@ int main(int argc, char* argv[])
     QuestionBank bank(copy);
     bank.Con_KVQ.open(Credentials{});
     ProgressWindow progress(bank, nullptr);
+    zoomed(&progress);
     const auto shootProgress = [&](const QString& name) {
         for (const QString& s : sizes) {
             const QStringList wh = s.split(u'x');

@@ -7,6 +7,7 @@
 #include "progress/progress_window.h"
 #include "selftest/selftest_window.h"
 #include "widgets/artwork.h"
+#include "widgets/zoom.h"
 #include "shell/main_window.h"
 #include "shell/menu_window.h"
 
@@ -14,11 +15,15 @@
 #include <QDir>
 
 KvqWindows::KvqWindows(const QString& dataFolder)
-    : quit_([] { QCoreApplication::quit(); })
+    : KvqWindows(DataFile{QDir(dataFolder).filePath(Schema::fileName)})
+{
+}
+
+KvqWindows::KvqWindows(const DataFile& file) : quit_([] { QCoreApplication::quit(); })
 {
     Artwork::registerArtwork();
-    // The folder of the executable, then the file name: the data file is looked for there only.
-    bank_ = std::make_unique<QuestionBank>(QDir(dataFolder).filePath(Schema::fileName));
+    WindowZoom::enableForApplication();
+    bank_ = std::make_unique<QuestionBank>(file.path);
     bank_->Con_KVQ.setLoginPrompt(
         [](const QString& database) { return Dialogs::instance().login(database); });
     QuestionBank& bank = *bank_;

@@ -21,7 +21,12 @@ class SelfTestWindow;
 class KvqWindows : public QObject {
     Q_OBJECT
 public:
+    // The data file in `dataFolder`.
     explicit KvqWindows(const QString& dataFolder);
+    struct DataFile {
+        QString path;
+    };
+    explicit KvqWindows(const DataFile& file);
     ~KvqWindows() override;
 
     QuestionBank& bank() const { return *bank_; }

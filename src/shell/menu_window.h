@@ -26,6 +26,9 @@ public:
     void Invatare2Click();
     void estrae1Click();
     void Progres1Click();
+    void Despre1Click();
+    // "Limba interfeței": saves the choice, which takes effect at the next start.
+    void chooseLanguage(const QString& language);
 
 signals:
     // "Terminat": the program ends once this handler has returned.
@@ -33,7 +36,8 @@ signals:
 
 private:
     void buildUi();
-    QMenu* submenu(QMenuBar* bar, const QString& text, const char* name);
+    QMenu* submenu(QWidget* bar, const QString& text, const char* name);
+    void buildOptionsMenu(QMenuBar* bar);
     QAction* entry(QWidget* owner, const QString& text, const char* name, const QKeySequence& key,
                    void (MenuWindow::*handler)());
     static void bringUp(QWidget* window);

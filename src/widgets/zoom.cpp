@@ -1,0 +1,142 @@
+#include "zoom.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QSettings>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The font a widget was designed with, noted before its first zoom.
+const char* const kDesigned = "kvqDesignedFont";
+
+QFont scaled(QFont font, int percent)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * percent / 100.0))));
+    else
+        font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+    return font;
+}
+
+// Makes a window's zoom when it is first shown.
+class ZoomInstaller : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            const Qt::WindowType type = w->windowType();
+            if (w->isWindow() && type == Qt::Window && !w->objectName().isEmpty())
+                WindowZoom::of(w);
+        }
+        return false;
+    }
+};
+
+// The window whose zoom sets a widget's font: a menu belongs to the window it drops from. Other
+// popups (a combo box's list) take their font from their owner, so none sets theirs.
+const QWidget* zoomedBy(const QWidget* w)
+{
+    for (; w->parentWidget() && (!w->isWindow() || w->windowType() == Qt::Popup);
+         w = w->parentWidget())
+        if (w->isWindow() && !qobject_cast<const QMenu*>(w))
+            return nullptr;
+    return w;
+}
+
+}  // namespace
+
+void WindowZoom::enableForApplication()
+{
+    static ZoomInstaller* installer = nullptr;
+    if (installer || !qApp)
+        return;
+    installer = new ZoomInstaller(qApp);
+    qApp->installEventFilter(installer);
+}
+
+void WindowZoom::fontDesigned(QWidget* widget) { widget->setProperty(kDesigned, QVariant()); }
+
+WindowZoom* WindowZoom::of(QWidget* window)
+{
+    if (auto* zoom = window->findChild<WindowZoom*>(QString(), Qt::FindDirectChildrenOnly))
+        return zoom;
+    return new WindowZoom(window);
+}
+
+WindowZoom::WindowZoom(QWidget* window) : QObject(window), window_(window)
+{
+    const struct {
+        QList<QKeySequence> keys;
+        void (WindowZoom::*change)();
+    } actions[] = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         &WindowZoom::zoomIn},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &WindowZoom::zoomOut},
+        {{QKeySequence(Qt::CTRL | Qt::Key_0)}, &WindowZoom::reset},
+    };
+    for (const auto& a : actions) {
+        // Keys only: the actions are in no menu, so they have no text to show.
+        auto* action = new QAction(window);
+        action->setShortcuts(a.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, a.change);
+        window->addAction(action);
+    }
+    percent_ = std::clamp(QSettings().value(settingsKey(), 100).toInt(), minimum, maximum);
+    window->installEventFilter(this);
+    if (percent_ != 100)
+        apply();
+}
+
+QString WindowZoom::settingsKey() const
+{
+    return QStringLiteral("zoom/") + window_->objectName();
+}
+
+void WindowZoom::setPercent(int percent)
+{
+    percent = std::clamp(percent, minimum, maximum);
+    if (percent == percent_)
+        return;
+    percent_ = percent;
+    QSettings().setValue(settingsKey(), percent_);
+    apply();
+}
+
+bool WindowZoom::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window may make controls when it is shown or later (a box filled on first use).
+    if (watched == window_ && (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
+        && percent_ != 100)
+        apply();
+    return false;
+}
+
+void WindowZoom::apply()
+{
+    QList<QWidget*> widgets = window_->findChildren<QWidget*>();
+    widgets.prepend(window_);
+    for (QWidget* w : widgets) {
+        // A font set on the widget itself is scaled; the others inherit a scaled one. A widget
+        // of another window (a dialog owned by this one) has its own zoom.
+        if (zoomedBy(w) != window_)
+            continue;
+        QVariant designed = w->property(kDesigned);
+        if (!designed.isValid()) {
+            if (w != window_ && !w->testAttribute(Qt::WA_SetFont))
+                continue;
+            designed = QVariant::fromValue(w->font());
+            w->setProperty(kDesigned, designed);
+        }
+        const QFont font = scaled(designed.value<QFont>(), percent_);
+        if (w->font() != font)
+            w->setFont(font);
+    }
+}
