@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QMenu>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QSettings>
 #include <QWidget>
 #include <algorithm>
@@ -49,6 +52,45 @@ const QWidget* zoomedBy(const QWidget* w)
             return nullptr;
     return w;
 }
+
+// A scroll area whose controls get the height their wrapped texts need at the width they have:
+// the plain one sizes them by their minimum alone, which squeezes a long wrapped title.
+class FittingScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    void setContent(QWidget* content)
+    {
+        setWidget(content);
+        content->installEventFilter(this);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        fit();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            fit();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    void fit()
+    {
+        QWidget* content = widget();
+        QLayout* layout = content ? content->layout() : nullptr;
+        if (!layout || !layout->hasHeightForWidth())
+            return;
+        const int height = std::max(layout->totalHeightForWidth(viewport()->width()),
+                                    layout->totalMinimumSize().height());
+        if (content->minimumHeight() != height)
+            content->setMinimumHeight(height);
+    }
+};
 
 }  // namespace
 
@@ -119,8 +161,35 @@ bool WindowZoom::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+// Puts the window's controls into a scroll area, so that text too big for the screen scrolls
+// rather than being squeezed. Done once, on the first zoom past 100 %: a window at its designed
+// size keeps its layout as it is. The menu bar stays on top, outside the scrolled part.
+void WindowZoom::makeScrollable()
+{
+    QLayout* layout = window_->layout();
+    if (scrollable_ || !layout)
+        return;
+    scrollable_ = true;
+    QWidget* menuBar = layout->menuBar();
+    layout->setMenuBar(nullptr);
+    auto* content = new QWidget;
+    content->setObjectName(window_->objectName() + QStringLiteral("Content"));
+    content->setLayout(layout);  // takes the layout and its controls from the window
+    auto* scroll = new FittingScrollArea(window_);
+    scroll->setObjectName(window_->objectName() + QStringLiteral("Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setContent(content);
+    auto* outer = new QVBoxLayout(window_);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setMenuBar(menuBar);
+    outer->addWidget(scroll);
+}
+
 void WindowZoom::apply()
 {
+    if (percent_ > 100)
+        makeScrollable();
     QList<QWidget*> widgets = window_->findChildren<QWidget*>();
     widgets.prepend(window_);
     for (QWidget* w : widgets) {

@@ -38,8 +38,10 @@ private:
     // Sets every font of the window from its designed size; widgets made since the last time
     // get theirs noted first.
     void apply();
+    void makeScrollable();
     QString settingsKey() const;
 
     QWidget* window_;
+    bool scrollable_ = false;
     int percent_ = 100;
 };
