@@ -10,6 +10,7 @@
 #include "widgets/zoom.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -96,6 +97,16 @@ QStringList cut(QWidget* window)
                        .arg(need.width())
                        .arg(b->width())
                        .arg(b->height());
+    }
+    // A box of choices shows its text's whole height.
+    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+        if (!combo->isVisibleTo(window) || combo->window() != window)
+            continue;
+        if (combo->height() < combo->fontMetrics().height())
+            out << QStringLiteral("choice box %1 is %2 px high for %3 px text")
+                       .arg(combo->objectName())
+                       .arg(combo->height())
+                       .arg(combo->fontMetrics().height());
     }
     // A text box shows at least one whole line of its text.
     for (QPlainTextEdit* memo : window->findChildren<QPlainTextEdit*>()) {
@@ -222,12 +233,20 @@ private slots:
         WindowZoom::of(w)->setPercent(200);
         settle();
         QCOMPARE(w->size(), QSize(1366, 768));
-        const QStringList found = cut(w);
+        QStringList found = cut(w);
         // Known: the learning windows' wrapped title is given one line less than it wraps to at
-        // 200 % (its layout's height for the width is short), so its last line is cut.
-        for (const char* row : {"frm_I_En_KVQ", "frm_IRo_KVQ"})
-            QEXPECT_FAIL(row, "the learning title's height for its width is one line short", Continue);
+        // 200 % (its layout's height for the width is short), so its last line is cut. Only that
+        // is expected to fail; everything else is checked as in the other windows.
+        const bool learning = qobject_cast<LearningWindow*>(w);
+        const QStringList title =
+            learning ? found.filter(QStringLiteral("label Label1 ")) : QStringList();
+        for (const QString& t : title)
+            found.removeAll(t);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        if (learning) {
+            QEXPECT_FAIL("", "the learning title's height for its width is one line short", Continue);
+            QVERIFY2(title.isEmpty(), qPrintable(title.join(u'\n')));
+        }
     }
 };
 

@@ -73,11 +73,9 @@ int main(int argc, char* argv[])
 
     if (parser.isSet(QStringLiteral("lang")))
         InterfaceLanguage::install(parser.value(QStringLiteral("lang")));
-    const int zoom = parser.value(QStringLiteral("zoom")).toInt();
-    const auto zoomed = [zoom](QWidget* window) {
-        if (zoom > 0)
-            WindowZoom::of(window)->setPercent(zoom);
-    };
+    // Every window at the zoom asked for (100 % when none), whatever a previous run kept.
+    const int zoom = parser.isSet(QStringLiteral("zoom")) ? parser.value(QStringLiteral("zoom")).toInt() : 100;
+    const auto zoomed = [zoom](QWidget* window) { WindowZoom::of(window)->setPercent(zoom); };
 
     KvqWindows windows(parser.value(QStringLiteral("data")));
     SelfTestWindow* test = windows.frm_T_En_KVQ();

@@ -16,6 +16,8 @@ namespace {
 
 // The font a widget was designed with, noted before its first zoom.
 const char* const kDesigned = "kvqDesignedFont";
+// The fixed height a control was designed with, noted before its first zoom.
+const char* const kDesignedHeight = "kvqDesignedHeight";
 
 QFont scaled(QFont font, int percent)
 {
@@ -186,6 +188,23 @@ void WindowZoom::makeScrollable()
     outer->addWidget(scroll);
 }
 
+// A control held at a fixed height for its designed text (a box of choices, a text of three
+// lines) grows with its text.
+void WindowZoom::scaleFixedHeight(QWidget* w) const
+{
+    QVariant designed = w->property(kDesignedHeight);
+    if (!designed.isValid()) {
+        // A thin rule is no text: it keeps its height.
+        if (w->isWindow() || w->minimumHeight() != w->maximumHeight() || w->minimumHeight() < 10)
+            return;
+        designed = w->minimumHeight();
+        w->setProperty(kDesignedHeight, designed);
+    }
+    const int height = int(std::lround(designed.toInt() * percent_ / 100.0));
+    if (w->minimumHeight() != height || w->maximumHeight() != height)
+        w->setFixedHeight(height);
+}
+
 void WindowZoom::apply()
 {
     if (percent_ > 100)
@@ -197,6 +216,7 @@ void WindowZoom::apply()
         // of another window (a dialog owned by this one) has its own zoom.
         if (zoomedBy(w) != window_)
             continue;
+        scaleFixedHeight(w);
         QVariant designed = w->property(kDesigned);
         if (!designed.isValid()) {
             if (w != window_ && !w->testAttribute(Qt::WA_SetFont))

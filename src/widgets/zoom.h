@@ -39,6 +39,7 @@ private:
     // get theirs noted first.
     void apply();
     void makeScrollable();
+    void scaleFixedHeight(QWidget* widget) const;
     QString settingsKey() const;
 
     QWidget* window_;
