@@ -38,7 +38,7 @@ bench: build
 package: build
 	@test "$(SANITIZE)" != 1 || { echo "make package: the sanitized build is not packaged" >&2; exit 1; }
 	@cd $(BUILD) && cpack -G DEB
-	@lintian --fail-on error --no-tag-display-limit $(BUILD)/kvq_*.deb
+	@lintian --fail-on error --tag-display-limit 0 $(BUILD)/kvq_*.deb
 
 clean:
 	rm -rf build build-sanitize
