@@ -33,6 +33,10 @@ bench: build
 	@cmake --build $(BUILD) -j$(JOBS) --target benchmarks
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_report --data $(BUILD)/bench-data \
 	  --bank-tool $(BUILD)/tools/kvq-bank --out $(BUILD)/bench-data/last-table.md
+	@xvfb-run -a -s "-screen 0 1366x768x24" /usr/bin/python3 bench/startup_x.py \
+	  --kvq $(BUILD)/kvq --floor $(BUILD)/bench/floor-startup --rounds 15 \
+	  --callgrind --kvq-startup $(BUILD)/bench/kvq-startup --data $(BUILD) \
+	  | tee $(BUILD)/bench-data/startup-x.md
 
 # The Debian package of the normal build (never the sanitized one), in $(BUILD)/.
 package: build

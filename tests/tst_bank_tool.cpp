@@ -463,6 +463,121 @@ private slots:
         QVERIFY(!QFile::exists(file + "-journal"));
     }
 
+    // The supplement, shipped in our own format, goes into a built bank after its 121 questions;
+    // exported again it is the same questions.
+    void importsTheSupplement()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("KVQ_GMDSS.db");
+        QCOMPARE(build(file).code, 0);
+        for (const char* language : {"en", "ro"}) {
+            const QString source = QStringLiteral(KVQ_SOURCE_DIR "/data/supplement-%1.txt").arg(language);
+            const QString table = language == QLatin1String("en") ? "KVQ_En" : "KVQ_Ro";
+            const Run r = tool({"import", "--format", "kvq", source, "--db", file, "--table", table,
+                                "--append"});
+            QCOMPARE(r.err, QString());
+            QCOMPARE(r.out, QStringLiteral("65 questions imported into %1, 0 skipped\n").arg(table));
+            QCOMPARE(r.code, 0);
+            QCOMPARE(queryValue(file, QStringLiteral("SELECT count(DISTINCT NrIntreb) || ' ' || "
+                                                     "min(NrIntreb) || ' ' || max(NrIntreb) FROM %1")
+                                          .arg(table))
+                         .toString(),
+                     "186 1 186");
+            const QString out = folder.filePath(QStringLiteral("%1.txt").arg(language));
+            QCOMPARE(tool({"export", "--format", "kvq", "--db", file, "--table", table, "--out", out}).code, 0);
+            const QuestionFile exported = QuestionSource::read(out);
+            const QuestionFile shipped = QuestionSource::read(source);
+            QCOMPARE(exported.errors, QStringList());
+            QCOMPARE(exported.questions.size(), 186);
+            for (int i = 0; i < 65; ++i) {
+                const Question& a = shipped.questions[i];
+                const Question& b = exported.questions[121 + i];
+                QCOMPARE(b.number, a.number);
+                QCOMPARE(b.text, a.text);
+                QCOMPARE(b.variants, a.variants);
+                QCOMPARE(b.answer, a.answer);
+                QCOMPARE(b.topic, a.topic);
+                QCOMPARE(b.explanation, a.explanation);
+            }
+        }
+        QCOMPARE(queryValue(file, "SELECT count(*) FROM KVQ_Test").toInt(), 0);
+    }
+
+    // --dry-run tells and stores nothing; --replace renumbers.
+    void dryRunAndReplace()
+    {
+        QTemporaryDir folder;
+        const QString file = smallBank(folder, false);
+        const QString gift = folder.filePath("q.gift");
+        QFile f(gift);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("::2::Taken number?{=a ~b ~c ~d}\n\n::Essay::Write{}\n\n::50::Free number?{~a =b ~c ~d}\n");
+        f.close();
+        const QByteArray before = files::fileBytes(file);
+        Run r = tool({"import", "--format", "gift", gift, "--db", file, "--table", "KVQ_Ro",
+                      "--append", "--dry-run"});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, QStringLiteral("skipped: Essay: an essay question\n"
+                                       "would import: 51 [] Taken number?\n"
+                                       "would import: 50 [] Free number?\n"
+                                       "2 questions would be imported into KVQ_Ro, 1 skipped\n"));
+        QCOMPARE(files::fileBytes(file), before);
+        r = tool({"import", "--format", "gift", gift, "--db", file, "--table", "KVQ_Ro", "--replace"});
+        QCOMPARE(r.err, QString());
+        QCOMPARE(queryValue(file, "SELECT group_concat(NrIntreb || Rb, ' ') FROM KVQ_Ro").toString(),
+                 "1a 2b");
+        QCOMPARE(queryValue(file, "SELECT count(*) FROM KVQ_En").toInt(), 3);
+    }
+
+    void importRefusals_data()
+    {
+        QTest::addColumn<QStringList>("args");  // <db>: a bank with a record; <src>: a kvq source
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("error");
+        const QStringList import = {"import", "--format", "kvq", "<src>", "--db", "<db>"};
+        QTest::addRow("no mode") << import + QStringList{"--table", "KVQ_En"} << ""
+                                 << "import needs one of --append and --replace";
+        QTest::addRow("both modes") << import + QStringList{"--table", "KVQ_En", "--append", "--replace"}
+                                    << "" << "import needs one of --append and --replace";
+        QTest::addRow("the scratch table") << import + QStringList{"--table", "KVQ_Test", "--append"} << ""
+                                           << "'KVQ_Test' is not a question table: use KVQ_En or KVQ_Ro.";
+        QTest::addRow("an unknown format")
+            << QStringList{"import", "--format", "qti", "<src>", "--db", "<db>", "--table", "KVQ_En", "--append"}
+            << "" << "--format must be one of moodle-xml, kvq, csv, aiken, gift, not 'qti'";
+        QTest::addRow("not the format named")
+            << QStringList{"import", "--format", "moodle-xml", "<src>", "--db", "<db>", "--table", "KVQ_En", "--append"}
+            << "" << "The file '<src>' is not a Moodle XML question file: Start tag expected. (line 1)";
+        QTest::addRow("replace over a record")
+            << import + QStringList{"--table", "KVQ_En", "--replace"} << ""
+            << "The file '<db>' holds 1 recorded test and 1 account: replacing its questions renumbers "
+               "them under that record. Use --force to replace them all the same, or --append.";
+        QTest::addRow("held by the program") << import + QStringList{"--table", "KVQ_En", "--append"}
+                                             << "claim"
+                                             << "The file '<db>' is in use by another copy of the program.";
+    }
+    void importRefusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, setup);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        const QString file = smallBank(folder, true);
+        addRecord(file, 1);
+        const QString src = QStringLiteral(KVQ_SOURCE_DIR "/data/supplement-en.txt");
+        std::optional<files::LockHolder> program;
+        if (setup == "claim") {
+            program.emplace(file, "claim");
+            QVERIFY(program->locked());
+        }
+        const QByteArray before = files::fileBytes(file);
+        args.replaceInStrings("<db>", file).replaceInStrings("<src>", src);
+        error.replace("<db>", file).replace("<src>", src);
+        const Run r = tool(args);
+        QCOMPARE(r.err, error + '\n');
+        QCOMPARE(r.code, 1);
+        QCOMPARE(files::fileBytes(file), before);
+    }
+
     void numericOptions_data()
     {
         QTest::addColumn<QStringList>("args");

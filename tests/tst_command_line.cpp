@@ -27,8 +27,15 @@ private slots:
                                                     << "Missing value after '--lang'";
         QTest::addRow("kvq --data without a value") << kvq << QStringList{"--data"} << 1
                                                     << "Missing value after '--data'";
-        QTest::addRow("kvq unknown option") << kvq << QStringList{"--server"} << 1
-                                            << "Unknown option 'server'";
+        QTest::addRow("kvq --help: --server") << kvq << QStringList{"--help"} << 0
+                                              << "--server <settings>";
+        QTest::addRow("kvq --server without a value") << kvq << QStringList{"--server"} << 1
+                                                      << "Missing value after '--server'";
+        QTest::addRow("kvq --data and --server")
+            << kvq << QStringList{"--data", "x.db", "--server", "host=h"} << 1
+            << "--data and --server name two different banks";
+        QTest::addRow("kvq unknown option") << kvq << QStringList{"--colour"} << 1
+                                            << "Unknown option 'colour'";
         QTest::addRow("kvq-bank --version") << tool << QStringList{"--version"} << 0
                                             << "kvq-bank " KVQ_VERSION;
         QTest::addRow("kvq-bank --help") << tool << QStringList{"--help"} << 0 << "update-questions";
@@ -54,22 +61,44 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("dataFile");
         QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("serverGiven");
+        QTest::addColumn<QString>("server");
         QTest::addColumn<bool>("valid");
-        QTest::addRow("nothing") << QStringList{} << "" << "" << true;
-        QTest::addRow("--data") << QStringList{"--data", "/tmp/b.db"} << "/tmp/b.db" << "" << true;
-        QTest::addRow("--data=") << QStringList{"--data=/tmp/b.db"} << "/tmp/b.db" << "" << true;
-        QTest::addRow("--lang en") << QStringList{"--lang", "en"} << "" << "en" << true;
-        QTest::addRow("--lang ro") << QStringList{"--lang", "ro"} << "" << "ro" << true;
+        QTest::addRow("nothing") << QStringList{} << "" << "" << false << "" << true;
+        QTest::addRow("--data") << QStringList{"--data", "/tmp/b.db"} << "/tmp/b.db" << ""
+                                << false << "" << true;
+        QTest::addRow("--data=") << QStringList{"--data=/tmp/b.db"} << "/tmp/b.db" << "" << false
+                                 << "" << true;
+        QTest::addRow("--lang en") << QStringList{"--lang", "en"} << "" << "en" << false << ""
+                                   << true;
+        QTest::addRow("--lang ro") << QStringList{"--lang", "ro"} << "" << "ro" << false << ""
+                                   << true;
         QTest::addRow("both") << QStringList{"--lang", "en", "--data", "x.db"} << "x.db" << "en"
-                              << true;
-        QTest::addRow("--lang EN") << QStringList{"--lang", "EN"} << "" << "" << false;
-        QTest::addRow("--lang empty") << QStringList{"--lang", ""} << "" << "" << false;
+                              << false << "" << true;
+        QTest::addRow("--lang EN") << QStringList{"--lang", "EN"} << "" << "" << false << ""
+                                   << false;
+        QTest::addRow("--lang empty") << QStringList{"--lang", ""} << "" << "" << false << ""
+                                      << false;
+        QTest::addRow("--server") << QStringList{"--server", "host=h dbname=d"} << "" << ""
+                                  << true << "host=h dbname=d" << true;
+        QTest::addRow("--server=") << QStringList{"--server=host=h"} << "" << "" << true
+                                   << "host=h" << true;
+        // Given but empty is still given: the settings then say what is wrong with them.
+        QTest::addRow("--server empty") << QStringList{"--server", ""} << "" << "" << true << ""
+                                        << true;
+        QTest::addRow("--server with --lang") << QStringList{"--lang", "en", "--server", "host=h"}
+                                              << "" << "en" << true << "host=h" << true;
+        QTest::addRow("--server with --data")
+            << QStringList{"--server", "host=h", "--data", "x.db"} << "" << "" << false << ""
+            << false;
     }
     void reads()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, dataFile);
         QFETCH(QString, language);
+        QFETCH(bool, serverGiven);
+        QFETCH(QString, server);
         QFETCH(bool, valid);
         QCommandLineParser parser;
         CommandLine::addOptions(parser);
@@ -79,6 +108,9 @@ private slots:
             QVERIFY(valid);
             QCOMPARE(options.dataFile, dataFile);
             QCOMPARE(options.language, language);
+            QCOMPARE(options.server.has_value(), serverGiven);
+            if (options.server)
+                QCOMPARE(*options.server, server);
         } catch (const std::invalid_argument&) {
             QVERIFY(!valid);
         }

@@ -6,6 +6,7 @@
 #include "bank_fixtures.h"
 #include "selftest/countdown.h"
 #include "selftest/question_draw.h"
+#include "selftest/selftest_session.h"
 #include "selftest/selftest_state.h"
 
 #include <QSet>
@@ -186,6 +187,33 @@ private slots:
         QCOMPARE(s.Ri, wrong);
         QCOMPARE(percentText(s.Rp, QLocale(QLocale::English, QLocale::UnitedStates)), english);
         QCOMPARE(percentText(s.Rp, QLocale(QLocale::Romanian, QLocale::Romania)), romanian);
+    }
+
+    // The start notice names the table's real count once it is no longer 121.
+    void startNotice_data()
+    {
+        QTest::addColumn<qint64>("questions");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("combinations");
+        QTest::addRow("121, word for word") << qint64(121) << "121 de" << "2.25705405501E+28";
+        QTest::addRow("with the supplement") << qint64(186) << "186 de" << "3.86930089436E+34";
+        QTest::addRow("no 'de' after 101-119") << qint64(112) << "112" << "1.56592867765E+27";
+        QTest::addRow("rounded mantissa") << qint64(60) << "60 de" << "1.18264581565E+17";
+        QTest::addRow("a small value in full") << qint64(45) << "45 de" << "344867425584";
+        QTest::addRow("exactly thirty") << qint64(30) << "30 de" << "1";
+    }
+    void startNotice()
+    {
+        QFETCH(qint64, questions);
+        QFETCH(QString, count);
+        QFETCH(QString, combinations);
+        QCOMPARE(SelfTestSession::noticeText(questions),
+                 QStringLiteral(" Apasă Ok!     Ai răbdare!      Din cele %1 întrebări, selectez "
+                                "aleator 30 de întrebări  distincte.    C(%2,30)=%3      Zabrec vă "
+                                "urează Succes!!! ")
+                     .arg(count)
+                     .arg(questions)
+                     .arg(combinations));
     }
 
     void countdown()

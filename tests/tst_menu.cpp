@@ -5,9 +5,12 @@
 #include "selftest/selftest_window.h"
 #include "bank/table.h"
 #include "learning/learning_window.h"
+#include "exam/exam_window.h"
 #include "progress/progress_window.h"
 #include "shell/main_window.h"
 #include "shell/menu_window.h"
+#include "bank/formats/format_manager.h"
+#include "file_checks.h"
 #include "test_support.h"
 
 #include <QAction>
@@ -118,8 +121,10 @@ private slots:
                     shape << " " + sub->text();
         }
         QCOMPARE(shape, (QStringList{"Terminat", "Engleza", " Invatare", " Testare", "Romana",
-                                     " Invatare", " Testrae", "Studiu", " Progres", "Opțiuni",
-                                     " Limba interfeței", " Despre kvq"}));
+                                     " Invatare", " Testrae", "Studiu", " Progres",
+                                     " Examen și exerciții", "Bancă", " Importă întrebări…",
+                                     " Exportă întrebări…", "Opțiuni", " Limba interfeței",
+                                     " Despre kvq"}));
         QVERIFY(dialogs.boxes.isEmpty());
     }
 
@@ -202,31 +207,141 @@ private slots:
         }
     }
 
-    // "Studiu > Progres" makes its window on first use only, then brings the same one up.
-    void progresMakesItsWindowOnFirstUse()
+    // The "Studiu" entries make their window on first use only, then bring the same one up.
+    void studiuEntryMakesItsWindowOnFirstUse_data()
     {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addRow("Progres") << "Progres1" << "frmProgres" << QKeySequence(Qt::CTRL | Qt::Key_5);
+        QTest::addRow("Examen") << "Examen1" << "frmExamen" << QKeySequence(Qt::CTRL | Qt::Key_6);
+    }
+    void studiuEntryMakesItsWindowOnFirstUse()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, window);
+        QFETCH(QKeySequence, key);
         ScriptedDialogs dialogs;
         BankFolder folder = BankFolder::realBank();
         KvqWindows windows(folder.path());
         findNamed<QPushButton>(windows.frmMain(), "BitBtn1")->click();
-        QVERIFY(!windows.frmProgres());
-        QCOMPARE(windowsNamed("frmProgres"), 0);
-        QAction* a = action(windows.frmKVQ_Alege(), "Progres1");
+        const auto made = [&]() -> QWidget* {
+            return window == u"frmProgres" ? static_cast<QWidget*>(windows.frmProgres())
+                                           : static_cast<QWidget*>(windows.frmExamen());
+        };
+        QVERIFY(!made());
+        QCOMPARE(windowsNamed(window), 0);
+        QAction* a = action(windows.frmKVQ_Alege(), qPrintable(entry));
         QVERIFY(a);
-        QCOMPARE(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_5));
+        QCOMPARE(a->shortcut(), key);
 
         a->trigger();
-        ProgressWindow* w = windows.frmProgres();
+        QWidget* w = made();
         QVERIFY(w && w->isVisible() && w->isMaximized());
         QCOMPARE(w->parentWidget(), windows.frmMain());
         a->trigger();
-        QCOMPARE(windows.frmProgres(), w);
+        QCOMPARE(made(), w);
         findNamed<QPushButton>(w, "Inapoi")->click();
         QVERIFY(!w->isVisible());
         a->trigger();
         QVERIFY(w->isVisible());
-        QCOMPARE(windowsNamed("frmProgres"), 1);
+        QCOMPARE(windowsNamed(window), 1);
         QVERIFY(dialogs.boxes.isEmpty());
+    }
+
+    // "Bancă > Importă întrebări…": the file, the language, the preview of what comes in and what
+    // is skipped, then the summary; the learning window's table holds the new questions at once.
+    // Declining the preview leaves the file as it was.
+    void bancaImportsThroughTheSeams_data()
+    {
+        QTest::addColumn<bool>("goOn");
+        QTest::addRow("imported") << true;
+        QTest::addRow("declined at the preview") << false;
+    }
+    void bancaImportsThroughTheSeams()
+    {
+        QFETCH(bool, goOn);
+        ScriptedDialogs dialogs;
+        BankFolder folder = BankFolder::realBank();
+        const QString source = folder.path() + "/new.gift";
+        QFile gift(source);
+        QVERIFY(gift.open(QIODevice::WriteOnly));
+        gift.write("$CATEGORY: $course$/GMDSS/dsc\n\n::900::Which channel?{=70 ~16 ~6 ~13}\n\n"
+                   "::TF::Is it so?{T}\n\n::Free::Which band?{~HF =VHF ~MF ~LF####Line of sight}\n");
+        gift.close();
+        KvqWindows windows(folder.path());
+        findNamed<QPushButton>(windows.frmMain(), "BitBtn1")->click();
+        QAction* bank = action(windows.frmKVQ_Alege(), "Banca1");
+        QVERIFY(bank);
+        QCOMPARE(bank->text(), "Bancă");
+        const QList<QAction*> bar = windows.frmKVQ_Alege()->findChild<QMenuBar*>("MainMenu1")->actions();
+        QCOMPARE(bar.indexOf(bank), bar.indexOf(action(windows.frmKVQ_Alege(), "Studiu1")) + 1);
+        QAction* import = action(windows.frmKVQ_Alege(), "ImportIntrebari1");
+        QVERIFY(import);
+        QCOMPARE(import->text(), "Importă întrebări…");
+        QVERIFY(action(windows.frmKVQ_Alege(), "ExportIntrebari1"));
+        Table& english = windows.bank().tbEn_KVQ;
+        QCOMPARE(english.recordCount(), 121);
+        const QString file = folder.dataFile();
+        const QByteArray before = files::fileBytes(file);
+
+        dialogs.queueFileName(source);
+        dialogs.queueAnswer(true);  // the English bank
+        dialogs.queueAnswer(goOn);
+        import->trigger();
+        QCOMPARE(dialogs.errors(), QStringList());
+        QVERIFY(dialogs.boxes.size() >= 3);
+        QCOMPARE(dialogs.boxes[0].kind, "open");
+        const QString preview = dialogs.boxes[2].text;
+        QVERIFY2(preview.contains("2 întrebări de adăugat în KVQ_En"), qPrintable(preview));
+        QVERIFY2(preview.contains("- TF: a true/false question"), qPrintable(preview));
+        if (!goOn) {
+            QCOMPARE(dialogs.boxes.size(), 3);
+            QCOMPARE(english.recordCount(), 121);
+            QCOMPARE(files::fileBytes(file), before);
+            return;
+        }
+        QCOMPARE(dialogs.boxes.size(), 4);
+        QCOMPARE(dialogs.boxes[3].text, "Am adăugat 2 întrebări în KVQ_En; omise: 1.");
+        QCOMPARE(english.recordCount(), 123);
+        QCOMPARE(queryValue(file, "SELECT group_concat(NrIntreb || ':' || Tema || ':' || Rb, ' ') "
+                                  "FROM KVQ_En WHERE NrIntreb > 121").toString(),
+                 "900:dsc:a 901:dsc:b");
+        QCOMPARE(queryValue(file, "SELECT count(*) FROM KVQ_Ro").toInt(), 121);
+    }
+
+    // "Bancă > Exportă întrebări…": the language, then the file; its name chooses the format.
+    void bancaExportsByTheFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("format");
+        QTest::addRow("Moodle XML") << "bank.xml" << "moodle-xml";
+        QTest::addRow("GIFT") << "bank.gift" << "gift";
+        QTest::addRow("Aiken") << "bank.aiken.txt" << "aiken";
+        QTest::addRow("ours") << "bank.txt" << "kvq";
+    }
+    void bancaExportsByTheFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, format);
+        ScriptedDialogs dialogs;
+        BankFolder folder = BankFolder::realBank();
+        KvqWindows windows(folder.path());
+        findNamed<QPushButton>(windows.frmMain(), "BitBtn1")->click();
+        const QString out = folder.path() + "/" + name;
+        dialogs.queueAnswer(false);  // the Romanian bank
+        dialogs.queueFileName(out);
+        action(windows.frmKVQ_Alege(), "ExportIntrebari1")->trigger();
+        QCOMPARE(dialogs.errors(), QStringList());
+        QCOMPARE(dialogs.boxes.size(), 3);
+        QCOMPARE(dialogs.boxes[2].text, QStringLiteral("Am exportat 121 întrebări în %1 (%2).").arg(out, format));
+        const FormatManager formats;
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(formats.detect(file.read(64 * 1024))->name(), format);
+        const ReadQuestions back = FormatManager::readFile(*formats.byName(format), out);
+        QCOMPARE(back.questions.size(), 121);
+        QVERIFY(back.questions[0].text.startsWith("Cum este definită zona maritimă A1"));
     }
 
     // "Terminat" ends the program once its handler is done, and touches nothing in the bank.

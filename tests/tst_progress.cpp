@@ -58,7 +58,9 @@ qint64 addAttempt(StudentRecord& record, const char* language, const char* kind,
 // answers), D (day 4, 3/4); ion: one attempt (day 5, 4/4).
 BankFolder recordFile()
 {
-    BankFolder folder = BankFolder::withQuestions(fixtureQuestions(3));
+    // One topic has its names in the bank: it is shown by its Romanian name.
+    BankFolder folder = BankFolder::withQuestions(
+        fixtureQuestions(3), {Topic{"sart", "Transponder SART", "SART transponder", 1}});
     Connection c;
     c.setDatabasePath(folder.dataFile());
     c.open(Credentials{});
@@ -157,7 +159,8 @@ private slots:
         auto* categories = qobject_cast<QBarCategoryAxis*>(topics->axes(Qt::Vertical).value(0));
         QVERIFY(categories);
         QCOMPARE(categories->categories(),
-                 (QStringList{"epirb  100 %", "sart  67 %", "navtex  67 %", "dsc  50 %", "vhf  0 %"}));
+                 (QStringList{"epirb  100 %", "Transponder SART  67 %", "navtex  67 %", "dsc  50 %",
+                              "vhf  0 %"}));
 
         // Readiness: 75, 50, 75 over three finished tests; vhf (two answers) is not named.
         const QString readiness = controlText(s.window.get(), "lblPregatire");
@@ -165,7 +168,7 @@ private slots:
                                       "examen (regula: media ultimelor 5 teste terminate de cel "
                                       "puțin 75 % și cel puțin 3 teste terminate)."),
                  qPrintable(readiness));
-        QVERIFY2(readiness.endsWith(": dsc, navtex, sart."), qPrintable(readiness));
+        QVERIFY2(readiness.endsWith(": dsc, navtex, Transponder SART."), qPrintable(readiness));
 
         // Each chart says what it shows, to the eye and to a screen reader; the readiness
         // sentence is heard as it is shown.
@@ -185,7 +188,8 @@ private slots:
                  qPrintable(scoreText));
         QVERIFY(controlText(s.window.get(), "lblTeme")
                     .endsWith("de la cea mai slabă: vhf: 0 % (0 din 2); dsc: 50 % (2 din 4); "
-                              "navtex: 67 % (2 din 3); sart: 67 % (2 din 3); epirb: 100 % (3 din 3)."));
+                              "navtex: 67 % (2 din 3); Transponder SART: 67 % (2 din 3); "
+                              "epirb: 100 % (3 din 3)."));
         QVERIFY(dialogs.boxes.isEmpty());
     }
 

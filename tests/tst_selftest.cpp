@@ -2,6 +2,8 @@
 #include "app/kvq_windows.h"
 #include "bank/accounts.h"
 #include "bank/admin_connection.h"
+#include "bank/formats/format_manager.h"
+#include "bank/question_import.h"
 #include "selftest/selftest_state.h"
 #include "selftest/selftest_window.h"
 #include "shell/main_window.h"
@@ -92,6 +94,26 @@ class TestSelfTest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    // With the supplement imported the notice counts the table's questions; the other
+    // language's table is still the 121 of old, and its notice is the old one.
+    void noticeCountsAnImportedBank()
+    {
+        BankFolder folder = BankFolder::realBank();
+        const FormatManager formats;
+        const ReadQuestions supplement = FormatManager::readFile(
+            *formats.byName("kvq"), KVQ_SOURCE_DIR "/data/supplement-en.txt");
+        QVERIFY(QuestionImport::storeInFile(folder.dataFile(), "KVQ_En", supplement.questions,
+                                            QuestionImport::Mode::Append, false));
+        Program p(folder);
+        click(p.en(), "btnStart");
+        QCOMPARE(p.dialogs.boxes.value(0).text,
+                 QString(kNotice).replace("121 de", "186 de")
+                     .replace("C(121,30)=2.25705405501E+28", "C(186,30)=3.86930089436E+34"));
+        p.dialogs.clear();
+        click(p.ro(), "btnStart");
+        QCOMPARE(p.dialogs.boxes.value(0).text, kNotice);
+    }
 
     void fullTest()
     {

@@ -114,6 +114,21 @@ private slots:
         QCOMPARE(queryValue(folder_.dataFile(), "SELECT count(*) FROM KVQ_Answers").toInt(), 0);
     }
 
+    // Erasing is all or nothing: when the attempts cannot go, their answers stay with them.
+    void eraseIsAllOrNothing()
+    {
+        StudentRecord ana(connection_->database(), "ana");
+        const qint64 a = ana.openAttempt("en", "selftest", 30, kStart);
+        ana.recordAnswer(answer(a, 1, "dsc", true));
+        QSqlQuery block(connection_->database());
+        QVERIFY(block.exec("CREATE TEMP TRIGGER keep BEFORE DELETE ON KVQ_Attempts "
+                           "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+        QVERIFY_THROWS_EXCEPTION(BankError, ana.erase());
+        QVERIFY(block.exec("DROP TRIGGER keep"));
+        QCOMPARE(ana.answers(a).size(), 1);
+        QCOMPARE(ana.attempts().size(), 1);
+    }
+
     // A file without accounts logs in with no user name at all (a null string): its record is
     // the shared one under "", written and read alike.
     void noUserNameIsTheSharedRecord()

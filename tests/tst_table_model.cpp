@@ -7,11 +7,17 @@
 //
 // A failure prints the seed, the step and the operations that led to it. To replay one:
 //   KVQ_MODEL_SEED=<seed> [KVQ_MODEL_STEPS=<n>] tst_table_model
+//
+// Built twice: over an SQLite data file (tst_table_model) and, with KVQ_SERVER_ENGINE, over a
+// throwaway PostgreSQL server (tst_server_table_model), logged in as a teacher (who may write the
+// question tables; the scratch rows are the teacher's own). On the server a new row's key comes
+// from a sequence: it is never a key used before, where SQLite takes one more than the largest.
 #include "bank/bank_error.h"
 #include "bank/connection.h"
 #include "bank/schema.h"
 #include "bank/table.h"
 #include "bank_fixtures.h"
+#include "server_fixtures.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -33,8 +39,12 @@ class CursorModel {
 public:
     enum class State { Inactive, Browse, Edit, Insert };
 
-    CursorModel(QString component, QVector<Row> start)
-        : rows(std::move(start)), component_(std::move(component)) {}
+    CursorModel(QString component, QVector<Row> start, bool sequenceKeys)
+        : rows(std::move(start)), component_(std::move(component)), sequenceKeys_(sequenceKeys)
+    {
+        for (const Row& r : rows)
+            highestKey_ = std::max(highestKey_, r.rowid);
+    }
 
     QVector<Row> rows;
     int cur = -1;  // index into rows; -1: no current row
@@ -176,7 +186,7 @@ public:
             return {};
         if (state == State::Insert) {
             // A new storage key is one more than the largest in use: appended rows come last.
-            pending.rowid = rows.isEmpty() ? 1 : rows.back().rowid + 1;
+            pending.rowid = sequenceKeys_ ? ++highestKey_ : rows.isEmpty() ? 1 : rows.back().rowid + 1;
             rows.push_back(pending);
             cur = static_cast<int>(rows.size()) - 1;
         } else if (assigned) {
@@ -268,6 +278,8 @@ private:
     }
 
     QString component_;
+    bool sequenceKeys_ = false;
+    qint64 highestKey_ = 0;
 };
 
 CursorModel::State modelState(Table::State s)
@@ -328,7 +340,23 @@ class TestTableModel : public QObject {
     // Runs one sequence; returns an empty string, or what went wrong with its replay details.
     static QString run(const Layout& layout, int startRows, quint64 seed, int steps);
 
+#ifdef KVQ_SERVER_ENGINE
+    static PgCluster cluster;
+#endif
+
 private slots:
+#ifdef KVQ_SERVER_ENGINE
+    void initTestCase()
+    {
+        const QString error = cluster.start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QString loaded = loadServerBank(cluster, fixtureQuestions(1));
+        QVERIFY2(loaded.isEmpty(), qPrintable(loaded));
+        const QString login = addServerLogin(cluster, "teacher", "t-pass", ServerSchema::Group::Teacher);
+        QVERIFY2(login.isEmpty(), qPrintable(login));
+    }
+    void cleanupTestCase() { cluster.remove(); }
+#endif
     void sequences_data();
     void sequences();
 };
@@ -368,6 +396,43 @@ void TestTableModel::sequences()
 QString TestTableModel::run(const Layout& layout, int startRows, quint64 seed, int steps)
 {
     // Questions numbered 1..startRows; the scratch table gets rows of its own of the same shape.
+    QVector<Row> rows;
+    for (int i = 1; i <= startRows; ++i)  // repeated keys: Locate takes the first
+        rows.push_back({i, QStringLiteral("start %1").arg(i), QString::number(i % 3 + 1)});
+#ifdef KVQ_SERVER_ENGINE
+    const bool server = true;
+    const QString keyName = "id";
+    {
+        // The administrator lays the rows out (with their keys, the teacher's own) and moves
+        // the key's sequence past them.
+        std::unique_ptr<Connection> admin = serverAdmin(cluster);
+        QSqlQuery q(admin->database());
+        if (!q.exec("TRUNCATE kvq_en, kvq_ro, kvq_test RESTART IDENTITY"))
+            return "could not empty the tables: " + q.lastError().text();
+        const bool scratch = layout.table == Schema::testTable;
+        for (const Row& r : rows) {
+            q.prepare(QStringLiteral("INSERT INTO %1 (id, %2, %3%4) VALUES (?, ?, ?%5)")
+                          .arg(layout.table, layout.tagColumn, layout.keyColumn,
+                               scratch ? ", towner" : "", scratch ? ", 'teacher'" : ""));
+            q.addBindValue(r.rowid);
+            q.addBindValue(r.tag);
+            q.addBindValue(r.key);
+            if (!q.exec())
+                return "could not set up the table: " + q.lastError().text();
+        }
+        q.prepare(QStringLiteral("SELECT setval(pg_get_serial_sequence(?, 'id'), ?, ?)"));
+        q.addBindValue(layout.table.toLower());
+        q.addBindValue(std::max(startRows, 1));
+        q.addBindValue(startRows > 0);
+        if (!q.exec())
+            return "could not move the key's sequence: " + q.lastError().text();
+    }
+    std::unique_ptr<Connection> login = serverLogin(cluster, "teacher", "t-pass");
+    Connection& connection = *login;
+    QSqlDatabase db = connection.database();
+#else
+    const bool server = false;
+    const QString keyName = "rowid";
     BankFolder folder = BankFolder::withQuestions(fixtureQuestions(std::max(startRows, 1)));
     Connection connection;
     connection.setDatabasePath(folder.dataFile());
@@ -380,22 +445,20 @@ QString TestTableModel::run(const Layout& layout, int startRows, quint64 seed, i
         q.exec("DELETE FROM " + layout.table);
         q.exec("DELETE FROM KVQ_Test");
     }
-    QVector<Row> rows;
-    for (int i = 1; i <= startRows; ++i) {
+    for (const Row& r : rows) {
         QSqlQuery q(db);
         q.prepare(QStringLiteral("INSERT INTO %1 (rowid, %2, %3) VALUES (?, ?, ?)")
                       .arg(layout.table, layout.tagColumn, layout.keyColumn));
-        const QString key = QString::number(i % 3 + 1);  // repeated keys: Locate takes the first
-        q.addBindValue(i);
-        q.addBindValue(QStringLiteral("start %1").arg(i));
-        q.addBindValue(key);
+        q.addBindValue(r.rowid);
+        q.addBindValue(r.tag);
+        q.addBindValue(r.key);
         if (!q.exec())
             return "could not set up the table: " + q.lastError().text();
-        rows.push_back({i, QStringLiteral("start %1").arg(i), key});
     }
+#endif
 
     Table table(layout.component, layout.table, connection);
-    CursorModel model(layout.component, rows);
+    CursorModel model(layout.component, rows, server);
     std::mt19937_64 rng(seed);
     std::deque<QString> recent;
     int tagCounter = 0;
@@ -538,8 +601,8 @@ QString TestTableModel::run(const Layout& layout, int startRows, quint64 seed, i
         if (step % 25 == 24 || step == steps - 1) {
             QVector<Row> stored;
             QSqlQuery q(db);
-            q.exec(QStringLiteral("SELECT rowid, %2, %3 FROM %1 ORDER BY rowid")
-                       .arg(layout.table, layout.tagColumn, layout.keyColumn));
+            q.exec(QStringLiteral("SELECT %4, %2, %3 FROM %1 ORDER BY %4")
+                       .arg(layout.table, layout.tagColumn, layout.keyColumn, keyName));
             while (q.next())
                 stored.push_back({q.value(0).toLongLong(), q.value(1).toString(),
                                   q.value(2).isNull() ? QString() : q.value(2).toString()});
@@ -560,6 +623,10 @@ QString TestTableModel::run(const Layout& layout, int startRows, quint64 seed, i
     }
     return {};
 }
+
+#ifdef KVQ_SERVER_ENGINE
+PgCluster TestTableModel::cluster;
+#endif
 
 QTEST_GUILESS_MAIN(TestTableModel)
 #include "tst_table_model.moc"

@@ -31,6 +31,13 @@ int validateOrBuild(const QCommandLineParser& parser, bool build);
 int updateQuestions(const QCommandLineParser& parser);
 int generate(const QCommandLineParser& parser);
 
+int importQuestions(const QCommandLineParser& parser);
+int exportQuestions(const QCommandLineParser& parser);
+
 int addAccount(const QCommandLineParser& parser);
 int removeAccount(const QCommandLineParser& parser);
 int listAccounts(const QCommandLineParser& parser);
+
+int serverInit(const QCommandLineParser& parser);
+int addStudent(const QCommandLineParser& parser);
+int addTeacher(const QCommandLineParser& parser);

@@ -3,10 +3,17 @@
 //   kvq-bank validate --en FILE --ro FILE [--expect N] [--topics FILE]
 //   kvq-bank build --en FILE --ro FILE --out DB [--expect N] [--topics FILE] [--force | --keep-record]
 //   kvq-bank update-questions --en FILE --ro FILE --db DB [--expect N] [--topics FILE]
+//   kvq-bank import --format F FILE --db DB --table KVQ_En|KVQ_Ro (--append | --replace [--force])
+//                   [--dry-run]              (F: moodle-xml, gift, aiken, csv, kvq)
+//   kvq-bank export --format F --db DB --table KVQ_En|KVQ_Ro --out FILE
 //   kvq-bank generate --out DB --count N           (synthetic bank, for measurements)
 //   kvq-bank add-account --db DB --user NAME       (password read from standard input)
 //   kvq-bank remove-account --db DB --user NAME
 //   kvq-bank list-accounts --db DB
+//   kvq-bank server-init --server "host=… port=… dbname=…" --en FILE --ro FILE [--topics FILE]
+//                        [--expect N] [--admin-user NAME]
+//   kvq-bank add-student|add-teacher --server "…" --user NAME [--admin-user NAME]
+//                                    (password read from standard input)
 #include "bank_tool.h"
 
 #include "bank/bank_error.h"
@@ -30,8 +37,8 @@ int main(int argc, char* argv[])
     parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QStringLiteral("validate, build, update-questions, generate, add-account, remove-account "
-                       "or list-accounts"));
+        QStringLiteral("validate, build, update-questions, import, export, generate, add-account, "
+                       "remove-account, list-accounts, server-init, add-student or add-teacher"));
     parser.addOptions({
         {QStringLiteral("en"), QStringLiteral("English question source."), QStringLiteral("file")},
         {QStringLiteral("ro"), QStringLiteral("Romanian question source."), QStringLiteral("file")},
@@ -43,8 +50,25 @@ int main(int argc, char* argv[])
          QStringLiteral("n"), QString::number(kBankSize)},
         {QStringLiteral("count"), QStringLiteral("Synthetic questions per language."), QStringLiteral("n")},
         {QStringLiteral("user"), QStringLiteral("Account name."), QStringLiteral("name")},
+        {QStringLiteral("server"),
+         QStringLiteral("PostgreSQL server: \"host=… port=… dbname=… sslmode=…\" (no password)."),
+         QStringLiteral("settings")},
+        {QStringLiteral("admin-user"),
+         QStringLiteral("The server's administrator role (default: libpq's PGUSER or the system "
+                        "user; its password from PGPASSWORD or ~/.pgpass)."),
+         QStringLiteral("name")},
         {QStringLiteral("force"),
-         QStringLiteral("build: replace a file that holds a record or accounts, losing them.")},
+         QStringLiteral("build: replace a file that holds a record or accounts, losing them; "
+                        "import --replace: replace the questions of such a file.")},
+        {QStringLiteral("format"),
+         QStringLiteral("import, export: moodle-xml, gift, aiken, csv or kvq."), QStringLiteral("f")},
+        {QStringLiteral("table"), QStringLiteral("import, export: KVQ_En or KVQ_Ro."),
+         QStringLiteral("table")},
+        {QStringLiteral("append"),
+         QStringLiteral("import: add the questions, each keeping its number where it is free.")},
+        {QStringLiteral("replace"),
+         QStringLiteral("import: the questions take the table's place, numbered 1..N.")},
+        {QStringLiteral("dry-run"), QStringLiteral("import: tell what would be imported and skipped.")},
         {QStringLiteral("keep-record"),
          QStringLiteral("build: a file that holds a record or accounts only takes the new "
                         "questions (as update-questions).")},
@@ -57,6 +81,10 @@ int main(int argc, char* argv[])
             return validateOrBuild(parser, command == u"build");
         if (command == u"update-questions")
             return updateQuestions(parser);
+        if (command == u"import")
+            return importQuestions(parser);
+        if (command == u"export")
+            return exportQuestions(parser);
         if (command == u"generate")
             return generate(parser);
         if (command == u"add-account")
@@ -65,6 +93,12 @@ int main(int argc, char* argv[])
             return removeAccount(parser);
         if (command == u"list-accounts")
             return listAccounts(parser);
+        if (command == u"server-init")
+            return serverInit(parser);
+        if (command == u"add-student")
+            return addStudent(parser);
+        if (command == u"add-teacher")
+            return addTeacher(parser);
     } catch (const BankError& e) {
         return fail({e.text()});
     }

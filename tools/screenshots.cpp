@@ -3,12 +3,14 @@
 //
 //   kvq-screenshots --data FOLDER --out FOLDER [--size 1366x768 ...] [--lang en] [--zoom 200]
 //
-// The progress window is drawn twice, over a copy of the data file: with no record, then with a
-// made-up record of 60 tests (sample_record.h).
+// Everything is drawn over copies of the data file, which is left as it was. The progress window
+// is drawn twice: with no record, then with a made-up record of 60 tests (sample_record.h). The
+// exam window is drawn over that copy too.
 #include "app/dialogs.h"
 #include "app/interface_language.h"
 #include "app/kvq_windows.h"
 #include "bank/question_bank.h"
+#include "exam/exam_window.h"
 #include "learning/learning_window.h"
 #include "progress/progress_window.h"
 #include "sample_record.h"
@@ -20,8 +22,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QRadioButton>
 
@@ -77,7 +82,17 @@ int main(int argc, char* argv[])
     const int zoom = parser.isSet(QStringLiteral("zoom")) ? parser.value(QStringLiteral("zoom")).toInt() : 100;
     const auto zoomed = [zoom](QWidget* window) { WindowZoom::of(window)->setPercent(zoom); };
 
-    KvqWindows windows(parser.value(QStringLiteral("data")));
+    // The windows draw over copies of the data file: a test and a record are written into it.
+    const QDir data(parser.value(QStringLiteral("data")));
+    QTemporaryDir scratch;
+    const auto copyOfData = [&](const QString& folder) {
+        QDir().mkpath(scratch.filePath(folder));
+        const QString copy = scratch.filePath(folder + u'/' + Schema::fileName);
+        QFile::copy(data.filePath(Schema::fileName), copy);
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        return copy;
+    };
+    KvqWindows windows(QFileInfo(copyOfData(QStringLiteral("windows"))).path());
     SelfTestWindow* test = windows.frm_T_En_KVQ();
     click(test, "btnStart");
     for (const char* letter : {"rdbtnA", "rdbtnB", "rdbtnC"}) {
@@ -108,11 +123,7 @@ int main(int argc, char* argv[])
     }
     click(test, "Inapoi");
 
-    QTemporaryDir scratch;
-    const QString copy = scratch.filePath(Schema::fileName);
-    QFile::copy(QDir(parser.value(QStringLiteral("data"))).filePath(Schema::fileName), copy);
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    QuestionBank bank(copy);
+    QuestionBank bank(copyOfData(QStringLiteral("record")));
     bank.Con_KVQ.open(Credentials{});
     ProgressWindow progress(bank, nullptr);
     zoomed(&progress);
@@ -127,6 +138,42 @@ int main(int argc, char* argv[])
     shootProgress(QStringLiteral("progress-empty"));
     SampleRecord::fill(bank.Con_KVQ.database(), QString(), 60, 30, QDateTime::currentDateTimeUtc());
     shootProgress(QStringLiteral("progress"));
+
+    // The exam window: its choices, an exam under way (answered, flagged), a practice with its
+    // verdict, and the result of an exam whose time ran out.
+    qint64 now = 0;
+    ExamWindow exam(bank, data.filePath(ExamPresets::fileName), nullptr);
+    exam.session().setClock([&now] { return now; });
+    zoomed(&exam);
+    const auto shootExam = [&](const QString& name) {
+        for (const QString& s : sizes) {
+            const QStringList wh = s.split(u'x');
+            const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+            shoot(&exam, size.expandedTo(exam.minimumSize()), out.filePath(name + u'-' + s + QStringLiteral(".png")));
+        }
+    };
+    shootExam(QStringLiteral("exam-setup"));
+    exam.findChild<QComboBox*>(QStringLiteral("cmbModel"))->setCurrentIndex(2);
+    exam.findChild<QCheckBox*>(QStringLiteral("chkAmestecare"))->setChecked(true);
+    click(&exam, "btnIncepe");
+    for (const char* letter : {"rdbB", "rdbA", "rdbD"}) {
+        click(&exam, letter);
+        if (letter[3] == u'A')
+            click(&exam, "chkMarcat");
+        click(&exam, "btnUrmatoarea");
+    }
+    click(&exam, "chkMarcat");
+    now = 754000;
+    exam.session().tick();
+    shootExam(QStringLiteral("exam-running"));
+    now = 30 * 60000;
+    exam.session().tick();
+    shootExam(QStringLiteral("exam-timeout"));
+    click(&exam, "btnTestNou");
+    exam.findChild<QComboBox*>(QStringLiteral("cmbMod"))->setCurrentIndex(1);
+    click(&exam, "btnIncepe");
+    click(&exam, "rdbC");
+    shootExam(QStringLiteral("exam-practice"));
     Dialogs::install(nullptr);
     return 0;
 }

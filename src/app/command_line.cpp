@@ -12,6 +12,7 @@ namespace CommandLine {
 namespace {
 const QString kData = QStringLiteral("data");
 const QString kLang = QStringLiteral("lang");
+const QString kServer = QStringLiteral("server");
 }  // namespace
 
 void addOptions(QCommandLineParser& parser)
@@ -27,6 +28,10 @@ void addOptions(QCommandLineParser& parser)
         {kLang, QStringLiteral("Interface language for this run: ro (Romanian) or en "
                                "(English). Without it, the one chosen in the menu."),
          QStringLiteral("language")},
+        {kServer, QStringLiteral("Use the classroom's PostgreSQL server instead of a data file, "
+                                 "e.g. \"host=192.168.1.10 dbname=kvq\" (keys: host, port, "
+                                 "dbname, sslmode). Without it, the one a kvq.ini names."),
+         QStringLiteral("settings")},
     });
 }
 
@@ -34,6 +39,12 @@ Options read(const QCommandLineParser& parser)
 {
     Options options;
     options.dataFile = parser.value(kData);
+    if (parser.isSet(kServer)) {
+        if (parser.isSet(kData))
+            throw std::invalid_argument(
+                "--data and --server name two different banks: give only one of them.");
+        options.server = parser.value(kServer);
+    }
     if (parser.isSet(kLang)) {
         options.language = parser.value(kLang);
         if (!InterfaceLanguage::known().contains(options.language))

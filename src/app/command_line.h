@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QString>
+#include <optional>
 
 // kvq's command line. One parser holds every option; a new option is one more entry in
 // addOptions() and one more field read in read(), nothing else.
@@ -10,6 +11,9 @@ namespace CommandLine {
 struct Options {
     QString dataFile;  // --data FILE: this data file and no other; empty when not given
     QString language;  // --lang ro|en; empty when not given (the saved choice holds)
+    // --server "host=… dbname=…": the classroom server's settings, as given; nullopt when not
+    // given (a kvq.ini may name one)
+    std::optional<QString> server;
 };
 
 // Adds kvq's options, --help and --version to `parser`.

@@ -4,6 +4,7 @@
 #include "bank/bank_update.h"
 #include "bank/bank_version.h"
 #include "bank/schema.h"
+#include "exam/exam_presets.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,6 +42,15 @@ QString shippedBank(const QString& programFolder)
 {
     return QDir::cleanPath(
         QDir(programFolder).filePath(QStringLiteral("../share/kvq/") + Schema::fileName));
+}
+
+QString examPresets(const QString& programFolder)
+{
+    const QString beside = QDir(programFolder).filePath(ExamPresets::fileName);
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(
+        QDir(programFolder).filePath(QStringLiteral("../share/kvq/") + ExamPresets::fileName));
 }
 
 Found find(const QString& requested, const QString& programFolder, const QString& userFolder)

@@ -19,6 +19,9 @@ struct Found {
 // The shipped bank of a program whose executable lies in `programFolder`.
 QString shippedBank(const QString& programFolder);
 
+// The exam presets: the file beside the executable, else the one shipped in ../share/kvq.
+QString examPresets(const QString& programFolder);
+
 // Finds (and when needed makes or updates) the data file. Throws BankError when the user's copy
 // cannot be made or updated; a missing shipped bank is not an error here: its path is returned,
 // and opening it says what is missing.

@@ -38,6 +38,11 @@ QString Dialogs::saveFileName(QWidget*, const QString&, const QString&, const QS
     return {};
 }
 
+QString Dialogs::openFileName(QWidget*, const QString&, const QString&)
+{
+    return {};
+}
+
 void QtDialogs::messageBox(QWidget* owner, const QString& text, const QString& caption)
 {
     plainBox(owner, caption, text);
@@ -81,4 +86,9 @@ QString QtDialogs::saveFileName(QWidget* owner, const QString& caption, const QS
                                 const QString& filter)
 {
     return QFileDialog::getSaveFileName(owner, caption, suggested, filter);
+}
+
+QString QtDialogs::openFileName(QWidget* owner, const QString& caption, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(owner, caption, QString(), filter);
 }

@@ -27,6 +27,9 @@ public:
     virtual QString saveFileName(QWidget* owner, const QString& caption, const QString& suggested,
                                  const QString& filter);
 
+    // The name of a file to read ("" when cancelled). A form that cannot ask cancels.
+    virtual QString openFileName(QWidget* owner, const QString& caption, const QString& filter);
+
     static Dialogs& instance();
     // Installs another form (tests); nullptr restores the production form.
     static void install(Dialogs* dialogs);
@@ -42,4 +45,5 @@ public:
     bool question(QWidget* owner, const QString& text, const QString& caption) override;
     QString saveFileName(QWidget* owner, const QString& caption, const QString& suggested,
                          const QString& filter) override;
+    QString openFileName(QWidget* owner, const QString& caption, const QString& filter) override;
 };

@@ -9,9 +9,20 @@
 #include "widgets/artwork.h"
 #include "shell/main_window.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
 #include <QTimer>
+
+namespace {
+// ~/.config/kvq: where the README tells a user to put kvq.ini (Qt's own application folder
+// would add the organisation's name as a second level).
+QString userConfigFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("kvq"));
+}
+}  // namespace
 
 KvqApplication::KvqApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -37,14 +48,31 @@ int KvqApplication::run()
     InterfaceLanguage::install(options.language.isEmpty() ? InterfaceLanguage::saved()
                                                           : options.language);
 
-    DataLocation::Found found{DataLocation::shippedBank(applicationDirPath())};
-    runGuarded([&] {
-        found = DataLocation::find(
-            options.dataFile, applicationDirPath(),
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    });
+    // The classroom server, when --server or a kvq.ini names one; else the data file. A data file
+    // named on the command line outweighs a kvq.ini.
+    KvqWindows::Sources sources;
+    try {
+        if (options.dataFile.isEmpty())
+            sources.server = ServerSettings::choose(options.server,
+                                                    {applicationDirPath(), userConfigFolder()});
+    } catch (const std::exception& error) {
+        showError(error);
+        return 1;
+    }
+    sources.examPresets = DataLocation::examPresets(applicationDirPath());
 
-    KvqWindows windows{KvqWindows::DataFile{found.file}};
+    // The data file is looked for (and the user's copy made) only when it is the bank.
+    DataLocation::Found found{DataLocation::shippedBank(applicationDirPath())};
+    if (!sources.server) {
+        runGuarded([&] {
+            found = DataLocation::find(
+                options.dataFile, applicationDirPath(),
+                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        });
+        sources.dataFile = found.file;
+    }
+
+    KvqWindows windows(sources);
     windows.frmMain()->showMaximized();
     // Told once the welcome window is up, after the login and the welcome.
     const QString notice = DataLocation::notice(found);

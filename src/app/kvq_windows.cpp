@@ -3,27 +3,33 @@
 #include "app/dialogs.h"
 #include "bank/question_bank.h"
 
+#include "exam/exam_presets.h"
+#include "exam/exam_window.h"
 #include "learning/learning_window.h"
 #include "progress/progress_window.h"
 #include "selftest/selftest_window.h"
 #include "widgets/artwork.h"
 #include "widgets/zoom.h"
 #include "shell/main_window.h"
+#include "shell/bank_transfer.h"
 #include "shell/menu_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
-KvqWindows::KvqWindows(const QString& dataFolder)
-    : KvqWindows(DataFile{QDir(dataFolder).filePath(Schema::fileName)})
+KvqWindows::KvqWindows(const QString& dataFolder, const std::optional<ServerSettings>& server)
+    : KvqWindows(Sources{QDir(dataFolder).filePath(Schema::fileName), server,
+                         QDir(dataFolder).filePath(ExamPresets::fileName)})
 {
 }
 
-KvqWindows::KvqWindows(const DataFile& file) : quit_([] { QCoreApplication::quit(); })
+KvqWindows::KvqWindows(const Sources& sources)
+    : examPresets_(sources.examPresets), quit_([] { QCoreApplication::quit(); })
 {
     Artwork::registerArtwork();
     WindowZoom::enableForApplication();
-    bank_ = std::make_unique<QuestionBank>(file.path);
+    bank_ = sources.server ? std::make_unique<QuestionBank>(*sources.server)
+                           : std::make_unique<QuestionBank>(sources.dataFile);
     bank_->Con_KVQ.setLoginPrompt(
         [](const QString& database) { return Dialogs::instance().login(database); });
     QuestionBank& bank = *bank_;
@@ -51,13 +57,25 @@ KvqWindows::KvqWindows(const DataFile& file) : quit_([] { QCoreApplication::quit
         connect(w, &SelfTestWindow::terminateRequested, this, &KvqWindows::terminate);
 
     frmKVQ_Alege_->setProgressWindow([this] { return progressWindow(); });
+    frmKVQ_Alege_->setExamWindow([this] { return examWindow(); });
+    frmKVQ_Alege_->setBankTransfer([this] { BankTransfer(*bank_, frmKVQ_Alege_).importQuestions(); },
+                                   [this] { BankTransfer(*bank_, frmKVQ_Alege_).exportQuestions(); });
 }
 
 ProgressWindow* KvqWindows::progressWindow()
 {
-    if (!frmProgres_)
+    if (!frmProgres_) {
         frmProgres_ = new ProgressWindow(*bank_, frmMain_.get());
+        frmProgres_->setRepeatMistakes([this] { examWindow()->repeatMistakes(); });
+    }
     return frmProgres_;
+}
+
+ExamWindow* KvqWindows::examWindow()
+{
+    if (!frmExamen_)
+        frmExamen_ = new ExamWindow(*bank_, examPresets_, frmMain_.get());
+    return frmExamen_;
 }
 
 // The windows go with the main window, which owns them, before the bank they are bound to.

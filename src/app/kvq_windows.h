@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/server_settings.h"
 #include "selftest/leftover_rows.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 class LearningWindow;
 class MainWindow;
 class MenuWindow;
+class ExamWindow;
 class ProgressWindow;
 class QuestionBank;
 class SelfTestWindow;
@@ -21,12 +23,17 @@ class SelfTestWindow;
 class KvqWindows : public QObject {
     Q_OBJECT
 public:
-    // The data file in `dataFolder`.
-    explicit KvqWindows(const QString& dataFolder);
-    struct DataFile {
-        QString path;
+    // The bank is the data file in dataFolder, or the server when one is given; the exam presets
+    // are those in dataFolder.
+    explicit KvqWindows(const QString& dataFolder,
+                        const std::optional<ServerSettings>& server = std::nullopt);
+    // Each source named in full.
+    struct Sources {
+        QString dataFile;  // the bank when no server is given
+        std::optional<ServerSettings> server;
+        QString examPresets;  // the exam presets file; a missing one gives only the custom choice
     };
-    explicit KvqWindows(const DataFile& file);
+    explicit KvqWindows(const Sources& sources);
     ~KvqWindows() override;
 
     QuestionBank& bank() const { return *bank_; }
@@ -39,6 +46,8 @@ public:
     // nullptr until first used; progressWindow() makes it then.
     ProgressWindow* frmProgres() const { return frmProgres_; }
     ProgressWindow* progressWindow();
+    ExamWindow* frmExamen() const { return frmExamen_; }
+    ExamWindow* examWindow();
 
     // What ending the program does; by default it ends the event loop after the running handler.
     void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -54,5 +63,7 @@ private:
     SelfTestWindow* frm_T_En_KVQ_ = nullptr;
     SelfTestWindow* frm_T_Ro_KVQ_ = nullptr;
     ProgressWindow* frmProgres_ = nullptr;
+    ExamWindow* frmExamen_ = nullptr;
+    QString examPresets_;
     std::function<void()> quit_;
 };

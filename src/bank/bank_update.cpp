@@ -7,6 +7,7 @@
 #include "connection.h"
 #include "file_lock.h"
 #include "schema.h"
+#include "transaction.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -53,33 +54,6 @@ private:
     QSqlDatabase db_;
 };
 
-// Rolled back unless committed.
-class Changes {
-public:
-    explicit Changes(QSqlDatabase db) : db_(std::move(db))
-    {
-        if (!db_.transaction())
-            throw BankError(Connection::describe(db_.lastError()));
-    }
-    ~Changes()
-    {
-        if (open_)
-            db_.rollback();
-    }
-    Changes(const Changes&) = delete;
-    Changes& operator=(const Changes&) = delete;
-    void commit()
-    {
-        if (!db_.commit())
-            throw BankError(Connection::describe(db_.lastError()));
-        open_ = false;
-    }
-
-private:
-    QSqlDatabase db_;
-    bool open_ = true;
-};
-
 }  // namespace
 
 namespace BankUpdate {
@@ -92,7 +66,7 @@ void replaceFrom(const QString& fresh, AdminConnection& connection)
 {
     const QSqlDatabase db = connection.database();
     Attached attached(db, fresh);
-    Changes changes(db);
+    Transaction changes(db);
     const QStringList tables = replacedTables();
     for (const QString& table : tables)
         run(db, QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(Schema::quoted(table)));

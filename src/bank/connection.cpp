@@ -4,6 +4,8 @@
 #include "bank_error.h"
 #include "sqlite_guard.h"
 #include "file_lock.h"
+#include "schema.h"
+#include "server_link.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
@@ -54,7 +56,7 @@ void Connection::setStatementTimeLimit(int ms) { statementLimit.storeRelaxed(ms)
 
 QString Connection::describe(const QSqlError& error)
 {
-    return SqlDialect::sqlite().describe(error);
+    return SqlDialect::describeAny(error);
 }
 
 void Connection::open()
@@ -83,6 +85,19 @@ void Connection::openChecked(Credentials credentials)
         Credentials& c;
         ~Wiper() { wipe(c.user), wipe(c.password); }
     } wiper{credentials};
+
+    if (server_) {
+        try {
+            openServer(credentials);
+        } catch (...) {
+            close();
+            throw;
+        }
+        userName_ = credentials.user;
+        lost_ = false;
+        ++session_;
+        return;
+    }
 
     const QFileInfo file(path_);
     if (!file.exists())
@@ -157,6 +172,74 @@ void Connection::openDatabase(const QFileInfo& file, const Credentials& credenti
         guard_.reset();
         throw;
     }
+}
+
+void Connection::openServer(const Credentials& credentials)
+{
+    const ServerSettings& server = *server_;
+    // libpq would take the system user's name for an empty one: a student always names a role.
+    if (credentials.user.isEmpty() && !administration_)
+        throw BankError(QStringLiteral("Not a valid account name or password."));
+    QSqlDatabase db = QSqlDatabase::contains(connectionName_)
+                          ? QSqlDatabase::database(connectionName_, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
+    if (!db.isValid())
+        throw BankError(QStringLiteral("Could not connect to the server %1: Qt's PostgreSQL driver "
+                                       "(QPSQL, Debian package libqt6sql6-psql) is not installed")
+                            .arg(server.describe()));
+    db.setHostName(server.host);
+    db.setPort(server.port);
+    db.setDatabaseName(server.dbname);
+    QStringList options{QStringLiteral("connect_timeout=%1").arg(serverConnectTimeoutS)};
+    if (!server.sslmode.isEmpty())
+        options << QStringLiteral("sslmode=%1").arg(server.sslmode);
+    db.setConnectOptions(options.join(u';'));
+    const bool opened = db.open(credentials.user, credentials.password);
+    db.setPassword(QString());  // the server has checked it; it is not kept
+    if (!opened) {
+        const QString words = sqliteMessage(db.lastError()).trimmed();
+        // The server says the same for an unknown role and a wrong password.
+        if (words.contains(QLatin1String("authentication failed"))
+            || words.contains(QLatin1String("no password supplied")))
+            throw BankError(QStringLiteral("Not a valid account name or password."));
+        throw BankError(
+            QStringLiteral("Could not connect to the server %1: %2").arg(server.describe(), words));
+    }
+    // A statement the server cannot finish in time is cancelled by the server itself.
+    QSqlQuery limit(db);
+    if (!limit.exec(QStringLiteral("SET statement_timeout = %1").arg(statementTimeLimit()))
+        || !limit.exec(QStringLiteral("SET lock_timeout = %1").arg(busyTimeout())))
+        throw BankError(Connection::describe(limit.lastError()));
+    if (administration_)
+        return;
+    QSqlQuery q(db);
+    q.prepare(dialect().tableExists());
+    q.addBindValue(Schema::englishTable);
+    if (!q.exec())
+        throw BankError(Connection::describe(q.lastError()));
+    if (!q.next())
+        throw BankError(QStringLiteral("The server's database %1 is not a kvq question bank: it "
+                                       "has no table %2 (kvq-bank server-init makes it)")
+                            .arg(server.describe(), Schema::englishTable));
+}
+
+QString Connection::failureText(const QSqlError& error)
+{
+    if (server_ && isOpen() && serverLost(database())) {
+        lost_ = true;
+        return QStringLiteral("The connection to the server was lost (the server may have "
+                              "restarted); the next step logs in again: %1")
+            .arg(sqliteMessage(error).trimmed());
+    }
+    return describe(error);
+}
+
+void Connection::ensureConnected()
+{
+    if (!lost_)
+        return;
+    close();
+    open();  // clears lost_ once logged in
 }
 
 void Connection::probe(const QSqlDatabase& db) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server_settings.h"
 #include "sql_dialect.h"
 
 #include <QHash>
@@ -36,6 +37,16 @@ public:
     void setDatabasePath(const QString& path) { path_ = path; }
     const QString& databasePath() const { return path_; }
 
+    // Works against a PostgreSQL server instead of the data file: the login is then the
+    // server's role, checked by the server.
+    void setServer(const ServerSettings& server) { server_ = server; }
+    bool isServer() const { return server_.has_value(); }
+    // The administrator's connection (the bank tool): the server may not hold the bank yet, and
+    // an empty login leaves the name and password to libpq's own means (PGUSER, PGPASSWORD,
+    // ~/.pgpass, a local socket's peer check).
+    void setAdministration(bool administration) { administration_ = administration; }
+    const std::optional<ServerSettings>& server() const { return server_; }
+
     // Asked for the user name and password before each opening; nullopt means "Cancel".
     void setLoginPrompt(LoginPrompt prompt) { prompt_ = std::move(prompt); }
 
@@ -54,7 +65,20 @@ public:
     // is never kept.
     const QString& userName() const { return userName_; }
     // What is particular to the engine behind this connection.
-    const SqlDialect& dialect() const { return SqlDialect::sqlite(); }
+    const SqlDialect& dialect() const
+    {
+        return server_ ? SqlDialect::postgres() : SqlDialect::sqlite();
+    }
+
+    // The server's errors as the user reads them. A failure that lost the connection (the server
+    // restarted, the network went) is told as such, and the connection is then logged in again
+    // by the next step that needs it (ensureConnected), not by the failing one.
+    QString failureText(const QSqlError& error);
+    bool isLost() const { return lost_; }
+    // Logs in again (the login prompt) when the connection was lost; nothing otherwise.
+    void ensureConnected();
+    // Counts the openings: statements prepared on an earlier one are gone with it.
+    quint64 session() const { return session_; }
 
     // Bumped on every change this connection stores, so cached counts know when to look again.
     quint64 writeGeneration() const { return writeGeneration_; }
@@ -81,23 +105,31 @@ public:
     static int statementTimeLimit();
     static void setStatementTimeLimit(int ms);
 
-    // An SQLite error as the user reads it: what it means for the data file, then SQLite's words.
+    // How long reaching the server may take before the login fails (seconds).
+    static constexpr int serverConnectTimeoutS = 5;
+
+    // An engine's error as the user reads it: what it means for the data, then the engine's words.
     static QString describe(const QSqlError& error);
 
 private:
     void openChecked(Credentials credentials);
     void claim();
     void openDatabase(const QFileInfo& file, const Credentials& credentials);
+    void openServer(const Credentials& credentials);
     void probe(const QSqlDatabase& db) const;
 
     QString name_;
     QString connectionName_;
     QString path_;
+    std::optional<ServerSettings> server_;
     QString userName_;
     LoginPrompt prompt_;
     quint64 writeGeneration_ = 0;
     QHash<QString, quint64> tableWrites_;
     bool exclusive_ = false;
+    bool administration_ = false;
+    bool lost_ = false;
+    quint64 session_ = 0;
     std::unique_ptr<FileLock> claim_;
     std::unique_ptr<SqliteGuard> guard_;  // outlives the SQLite connection it watches
 };

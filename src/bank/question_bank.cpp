@@ -1,6 +1,7 @@
 #include "question_bank.h"
 
 #include "bank_error.h"
+#include "server_schema.h"
 #include "student_record.h"
 
 #include <QDateTime>
@@ -12,9 +13,20 @@ QuestionBank::QuestionBank(const QString& dataFile)
     Con_KVQ.setExclusiveUse(true);
 }
 
+QuestionBank::QuestionBank(const ServerSettings& server)
+{
+    // The server keeps each student's rows apart: no file to claim.
+    Con_KVQ.setServer(server);
+}
+
 void QuestionBank::openAll()
 {
     tbRo_KVQ.open();
+    // On the server a student reads the questions and cannot change them: the learning memos
+    // then start no edits (the server would refuse them). A teacher's edits are stored.
+    teacher_ = ServerSchema::isTeacher(Con_KVQ.database());
+    for (Table* t : {&tbRo_KVQ, &tbEn_KVQ})
+        t->setReadOnly(Con_KVQ.isServer() && !teacher_);
     prepareRecord();
     tbEn_KVQ.open();
     tbTest_KVQ.open();

@@ -10,6 +10,8 @@
 class QuestionBank {
 public:
     explicit QuestionBank(const QString& dataFile);
+    // The bank on a PostgreSQL server; the login is the student's or teacher's role.
+    explicit QuestionBank(const ServerSettings& server);
     QuestionBank(const QuestionBank&) = delete;
     QuestionBank& operator=(const QuestionBank&) = delete;
 
@@ -21,6 +23,9 @@ public:
     // Makes the record's tables when missing and closes attempts a dead program left open.
     void prepareRecord();
 
+    // Whether the login is a teacher's on the server (never on a data file).
+    bool isTeacher() const { return teacher_; }
+
     Connection Con_KVQ{QStringLiteral("Con_KVQ")};
     Table tbEn_KVQ{QStringLiteral("tbEn_KVQ"), Schema::englishTable, Con_KVQ};
     Table tbRo_KVQ{QStringLiteral("tbRo_KVQ"), Schema::romanianTable, Con_KVQ};
@@ -28,4 +33,7 @@ public:
     DataSource dsEn_KVQ{QStringLiteral("dsEn_KVQ"), tbEn_KVQ};
     DataSource dsRo_KVQ{QStringLiteral("dsRo_KVQ"), tbRo_KVQ};
     DataSource dsTest_KVQ{QStringLiteral("dsTest_KVQ"), tbTest_KVQ};
+
+private:
+    bool teacher_ = false;
 };

@@ -11,7 +11,7 @@ namespace QuestionLookup {
 
 std::optional<QuestionNotes> notes(const QSqlDatabase& db, const QString& table, qint64 number)
 {
-    const SqlDialect& dialect = SqlDialect::sqlite();
+    const SqlDialect& dialect = SqlDialect::of(db);
     // Which of the two optional columns the table has: a bank made before them still works.
     bool hasTopic = false, hasExplanation = false;
     {
@@ -26,7 +26,7 @@ std::optional<QuestionNotes> notes(const QSqlDatabase& db, const QString& table,
     }
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT %2, %3 FROM %1 WHERE NrIntreb = ? ORDER BY %4 LIMIT 1")
-                  .arg(SqlDialect::quoted(table),
+                  .arg(dialect.name(table),
                        hasTopic ? QStringLiteral("Tema") : QStringLiteral("NULL"),
                        hasExplanation ? QStringLiteral("Explicatie") : QStringLiteral("NULL"),
                        dialect.keyColumn()));

@@ -44,6 +44,7 @@ QuestionFile parse(const QString& name, const QString& text)
     Question current;
     QSet<QString> seen;
     bool inBlock = false;
+    QString lastKey;  // the key a "|" line continues
 
     auto finish = [&] {
         if (!inBlock)
@@ -64,6 +65,15 @@ QuestionFile parse(const QString& name, const QString& text)
             file.errors << QStringLiteral("%1:%2: NUL character in the text").arg(name).arg(lineNo);
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
+        if (line.startsWith(u'|')) {
+            if (!inBlock || lastKey.isEmpty()) {
+                file.errors << QStringLiteral("%1:%2: a '|' line continues no value").arg(name).arg(lineNo);
+                continue;
+            }
+            const int skip = line.startsWith(QLatin1String("| ")) ? 2 : 1;
+            slotFor(current, lastKey) += u'\n' + line.mid(skip);
+            continue;
+        }
         const QRegularExpressionMatch m = header.match(line.trimmed());
         if (m.hasMatch()) {
             finish();
@@ -75,6 +85,7 @@ QuestionFile parse(const QString& name, const QString& text)
                                    .arg(name).arg(lineNo).arg(m.captured(1));
             current.line = lineNo;
             seen.clear();
+            lastKey.clear();
             inBlock = true;
             continue;
         }
@@ -88,6 +99,7 @@ QuestionFile parse(const QString& name, const QString& text)
         if (seen.contains(key))
             file.errors << QStringLiteral("%1: '%2' given twice").arg(where(name, current), key);
         seen.insert(key);
+        lastKey = key;
         slotFor(current, key) = line.mid(colon + 1).trimmed();
     }
     finish();
@@ -130,6 +142,28 @@ QuestionFile read(const QString& path)
     if (text.toUtf8() != bytes)
         file.errors.prepend(QStringLiteral("%1: not valid UTF-8").arg(path));
     return file;
+}
+
+QString format(const QVector<Question>& questions)
+{
+    QString out;
+    auto value = [&](const QString& key, const QString& text) {
+        // A line break goes on as a "|" line; trailing spaces of a line would be trimmed away.
+        out += key + QLatin1String(": ");
+        out += QString(text).replace(u'\n', QLatin1String("\n| "));
+        out += u'\n';
+    };
+    for (const Question& q : questions) {
+        out += QStringLiteral("[%1]\n").arg(q.number);
+        value(QStringLiteral("topic"), q.topic);
+        value(QStringLiteral("question"), q.text);
+        for (int i = 0; i < 4; ++i)
+            value(QString(QChar(u'a' + i)), q.variants[i]);
+        value(QStringLiteral("answer"), q.answer);
+        value(QStringLiteral("explanation"), q.explanation);
+        out += u'\n';
+    }
+    return out;
 }
 
 QStringList validate(const QuestionFile& file, int expectedCount, bool romanian)

@@ -28,12 +28,17 @@ struct QuestionFile {
 namespace QuestionSource {
 
 // Parses the readable source format: blocks "[N]" then "key: value" lines
-// (topic, question, a, b, c, d, answer, explanation), blank lines between, "#" comments.
+// (topic, question, a, b, c, d, answer, explanation), blank lines between, "#" comments. A line
+// starting with "|" (and a space, dropped) continues the value before it on a new line.
 QuestionFile parse(const QString& name, const QString& text);
 // Reads a UTF-8 source (a byte-order mark is skipped) of at most maxBytes: the bound keeps a
 // device without end (/dev/zero) from filling memory.
 constexpr qint64 maxBytes = 16 * 1024 * 1024;
 QuestionFile read(const QString& path);
+
+// The questions in the readable source format, which parse reads back unchanged (but for spaces
+// at the ends of a text's lines).
+QString format(const QVector<Question>& questions);
 
 // Every fault of one file, each naming the file, the question and the fault.
 // expectedCount 0 accepts any count.

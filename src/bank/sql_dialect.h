@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QSqlDatabase;
 class QSqlError;
 
 // The statements the draw runs over a question table: the span of its keys, the question number
@@ -45,9 +46,21 @@ public:
 
     // The embedded engine: rows walked by SQLite's rowid.
     static const SqlDialect& sqlite();
+    // The classroom server: rows walked by an explicit key column filled from a sequence.
+    static const SqlDialect& postgres();
+    // The dialect of the engine behind an open database (its Qt driver).
+    static const SqlDialect& of(const QSqlDatabase& db);
+    // An error as the user reads it, whichever engine raised it (told by the form of its code).
+    static QString describeAny(const QSqlError& error);
 
     // A table or column name as SQL text, quoted: a quote inside one stays part of the name.
     static QString quoted(const QString& identifier);
+    // A table or column name as this engine spells it in SQL: the server's schema is made with
+    // unquoted (hence lower-case) names, which the program's unquoted statements also reach.
+    virtual QString name(const QString& identifier) const = 0;
+    // What follows an INSERT so that it hands back the new row's key ("" when the driver's
+    // lastInsertId() gives it).
+    virtual QString returningKey() const = 0;
 
     virtual CursorStatements cursorStatements(const QString& table,
                                               const QStringList& columns) const = 0;

@@ -2,6 +2,7 @@
 
 #include "sqlite_guard.h"
 
+#include <QSqlDatabase>
 #include <QSqlError>
 
 namespace {
@@ -93,6 +94,9 @@ public:
         return QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table));
     }
 
+    QString name(const QString& identifier) const override { return quoted(identifier); }
+    QString returningKey() const override { return {}; }
+
     QString changeCounter() const override { return QStringLiteral("PRAGMA data_version"); }
     int columnNameField() const override { return 1; }
     QString keyColumn() const override { return QStringLiteral("rowid"); }
@@ -178,6 +182,20 @@ const SqlDialect& SqlDialect::sqlite()
 {
     static const SqliteDialect dialect;
     return dialect;
+}
+
+const SqlDialect& SqlDialect::of(const QSqlDatabase& db)
+{
+    return db.driverName() == QLatin1String("QPSQL") ? postgres() : sqlite();
+}
+
+QString SqlDialect::describeAny(const QSqlError& error)
+{
+    // SQLite's codes are numbers of at most four digits; the server's are five-character
+    // SQLSTATEs such as "42P01" or "23505".
+    if (error.nativeErrorCode().size() == 5)
+        return postgres().describe(error);
+    return sqlite().describe(error);
 }
 
 QString SqlDialect::quoted(const QString& identifier)

@@ -3,6 +3,7 @@
 #include "bank_error.h"
 #include "connection.h"
 #include "sql_dialect.h"
+#include "transaction.h"
 
 #include <QCryptographicHash>
 #include <QSqlError>
@@ -123,9 +124,10 @@ qint64 StudentRecord::openAttempt(const QString& language, const QString& kind, 
     QSqlQuery q = run(db_,
                       QStringLiteral("INSERT INTO KVQ_Attempts (UserName, Language, Kind, StartedUtc, "
                                      "Questions, RightCount, WrongCount, Percent, State) "
-                                     "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 'open')"),
+                                     "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 'open')")
+                          + SqlDialect::of(db_).returningKey(),
                       {user_, language, kind, utcText(nowUtc), questions});
-    return q.lastInsertId().toLongLong();
+    return q.isSelect() && q.next() ? q.value(0).toLongLong() : q.lastInsertId().toLongLong();
 }
 
 void StudentRecord::recordAnswer(const AnswerRecord& a)
@@ -162,7 +164,7 @@ void StudentRecord::closeOpenAttempts(const QDateTime& nowUtc)
     run(db_,
         QStringLiteral("UPDATE KVQ_Attempts SET EndedUtc = ?, State = CASE WHEN RightCount + "
                        "WrongCount >= Questions THEN 'finished' ELSE 'left' END "
-                       "WHERE UserName = ? AND State = 'open'"),
+                       "WHERE UserName = ? AND State = 'open' AND Kind <> 'exam'"),
         {utcText(nowUtc), user_});
 }
 
@@ -171,7 +173,7 @@ void StudentRecord::closeAttemptsWithoutRows(const QDateTime& nowUtc)
     run(db_,
         QStringLiteral("UPDATE KVQ_Attempts SET EndedUtc = ?, State = CASE WHEN RightCount + "
                        "WrongCount >= Questions THEN 'finished' ELSE 'left' END "
-                       "WHERE UserName = ? AND State = 'open' AND Id NOT IN "
+                       "WHERE UserName = ? AND State = 'open' AND Kind = 'selftest' AND Id NOT IN "
                        "(SELECT TAttempt FROM KVQ_Test WHERE TAttempt IS NOT NULL)"),
         {utcText(nowUtc), user_});
 }
@@ -193,7 +195,9 @@ QVector<Attempt> StudentRecord::attempts(int limit) const
                       QStringLiteral("SELECT %1 FROM KVQ_Attempts WHERE UserName = ? "
                                      "ORDER BY StartedUtc DESC, Id DESC LIMIT ?")
                           .arg(kAttemptColumns),
-                      {user_, limit});
+                      // No limit: -1 for SQLite, NULL for the server (which refuses a negative one).
+                      {user_, limit >= 0 || &SqlDialect::of(db_) == &SqlDialect::sqlite()
+                                  ? QVariant(limit) : QVariant()});
     QVector<Attempt> out;
     while (q.next())
         out << attemptFrom(q);
@@ -264,17 +268,22 @@ QVector<TopicShare> StudentRecord::topicShares(int lastAnswers) const
 
 void StudentRecord::erase()
 {
+    Transaction both(db_);  // never answers without their attempt, nor the reverse
     run(db_,
         QStringLiteral("DELETE FROM KVQ_Answers WHERE AttemptId IN "
                        "(SELECT Id FROM KVQ_Attempts WHERE UserName = ?)"),
         {user_});
     run(db_, QStringLiteral("DELETE FROM KVQ_Attempts WHERE UserName = ?"), {user_});
+    both.commit();
 }
 
 namespace RecordSchema {
 
 void ensure(QSqlDatabase db)
 {
+    // A server's schema is made by its administrator (kvq-bank server-init), never by a student.
+    if (&SqlDialect::of(db) != &SqlDialect::sqlite())
+        return;
     const QStringList statements = {
         QStringLiteral("CREATE TABLE IF NOT EXISTS KVQ_Attempts (Id INTEGER PRIMARY KEY, "
                        "UserName TEXT NOT NULL, Language TEXT NOT NULL, Kind TEXT NOT NULL, "
@@ -283,6 +292,9 @@ void ensure(QSqlDatabase db)
                        "State TEXT NOT NULL)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS KVQ_Attempts_User ON KVQ_Attempts "
                        "(UserName, StartedUtc)"),
+        // A user's open attempts are closed at every start and "Start": found without a scan.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS KVQ_Attempts_State ON KVQ_Attempts "
+                       "(UserName, State)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS KVQ_Answers (Id INTEGER PRIMARY KEY, "
                        "AttemptId INTEGER NOT NULL REFERENCES KVQ_Attempts (Id), "
                        "QuestionNumber INTEGER, QuestionHash TEXT, Topic TEXT, Given TEXT, "

@@ -67,9 +67,11 @@ public:
     void recordAnswer(const AnswerRecord& answer);
     // Ends an attempt: finished when every question was answered, else left early.
     void closeAttempt(qint64 attemptId, const QDateTime& nowUtc);
-    // Attempts still open (a program killed during a test) are closed as left early.
+    // Attempts still open (a program killed during a test) are closed as left early; an exam
+    // is kept open, to be taken up again or handed in from its own window.
     void closeOpenAttempts(const QDateTime& nowUtc);
-    // Open attempts none of whose questions are in the scratch table any more are closed.
+    // Open self-tests none of whose questions are in the scratch table any more are closed
+    // (the other kinds have no rows there).
     void closeAttemptsWithoutRows(const QDateTime& nowUtc);
 
     std::optional<Attempt> attempt(qint64 attemptId) const;

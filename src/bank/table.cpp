@@ -36,10 +36,33 @@ Table::~Table()
 
 void Table::fail(const QString& message) const { throw BankError(name_, message); }
 
-void Table::requireOpen() const
+void Table::requireOpen()
 {
     if (state_ == State::Inactive)
         fail(kClosed);
+    // A connection lost since (a server restart) logs in again here, at the step after the one
+    // that failed; its statements are prepared anew and the cursor stays on its row.
+    connection_.ensureConnected();
+    if (connection_.session() != session_) {
+        resetQueries();
+        prepareStatements();
+    }
+}
+
+void Table::prepareStatements()
+{
+    prepared(qFirst_, statements_.first);
+    prepared(qLast_, statements_.last);
+    prepared(qNext_, statements_.next);
+    prepared(qPrior_, statements_.prior);
+    prepared(qRow_, statements_.row);
+    prepared(qCount_, statements_.count);
+    prepared(qInsert_, statements_.insert);
+    prepared(qUpdate_, statements_.update);
+    prepared(qDelete_, statements_.remove);
+    if (!connection_.dialect().changeCounter().isEmpty())
+        prepared(qDataVersion_, connection_.dialect().changeCounter());
+    session_ = connection_.session();
 }
 
 QSqlQuery& Table::prepared(std::unique_ptr<QSqlQuery>& slot, const QString& sql)
@@ -47,7 +70,7 @@ QSqlQuery& Table::prepared(std::unique_ptr<QSqlQuery>& slot, const QString& sql)
     if (!slot) {
         auto query = std::make_unique<QSqlQuery>(connection_.database());
         if (!query->prepare(sql))
-            fail(Connection::describe(query->lastError()));
+            fail(connection_.failureText(query->lastError()));
         slot = std::move(query);
     }
     return *slot;
@@ -56,7 +79,7 @@ QSqlQuery& Table::prepared(std::unique_ptr<QSqlQuery>& slot, const QString& sql)
 void Table::execOrFail(QSqlQuery& query) const
 {
     if (!query.exec()) {
-        const QString message = Connection::describe(query.lastError());
+        const QString message = connection_.failureText(query.lastError());
         query.finish();
         fail(message);
     }
@@ -93,17 +116,7 @@ void Table::open()
     columns_ = columns;
     statements_ = dialect.cursorStatements(tableName_, columns);
     try {
-        prepared(qFirst_, statements_.first);
-        prepared(qLast_, statements_.last);
-        prepared(qNext_, statements_.next);
-        prepared(qPrior_, statements_.prior);
-        prepared(qRow_, statements_.row);
-        prepared(qCount_, statements_.count);
-        prepared(qInsert_, statements_.insert);
-        prepared(qUpdate_, statements_.update);
-        prepared(qDelete_, statements_.remove);
-        if (!dialect.changeCounter().isEmpty())
-            prepared(qDataVersion_, dialect.changeCounter());
+        prepareStatements();
     } catch (...) {
         columns_.clear();
         resetQueries();
@@ -163,8 +176,10 @@ void Table::loadCurrentRow()
     q.bindValue(0, key_);
     execOrFail(q);
     if (q.next()) {
+        // A NULL is no value: the server's driver hands it over typed (an integer NULL would
+        // read as "0"), SQLite's untyped.
         for (int i = 0; i < columns_.size(); ++i)
-            row_[i] = q.value(i);
+            row_[i] = q.isNull(i) ? QVariant() : q.value(i);
     }
     q.finish();
 }
@@ -269,9 +284,10 @@ void Table::prior()
 
 void Table::refresh()
 {
-    requireOpen();
-    if (state_ != State::Browse)
+    // A pending row keeps what was typed (and a lost connection is not logged in again here).
+    if (state_ != State::Browse && state_ != State::Inactive)
         return;
+    requireOpen();
     loadCurrentRow();
     emit rowChanged();
 }
@@ -322,7 +338,9 @@ void Table::post()
             for (int i = 0; i < pending_.size(); ++i)
                 q.bindValue(i, pending_[i]);
             execOrFail(q);
-            insertedId = q.lastInsertId().toLongLong();
+            // An engine without a rowid hands the new key back as the statement's one row.
+            insertedId = q.isSelect() && q.next() ? q.value(0).toLongLong()
+                                                  : q.lastInsertId().toLongLong();
             q.finish();
         } else if (anyAssigned_) {
             QSqlQuery& q = *qUpdate_;
@@ -464,7 +482,7 @@ bool Table::locate(const QString& column, qint64 value)
     std::shared_ptr<QSqlQuery> q = qLocate_.value(name);
     if (!q) {
         q = std::make_shared<QSqlQuery>(connection_.database());
-        if (!q->prepare(statements_.locate.arg(SqlDialect::quoted(name))))
+        if (!q->prepare(statements_.locate.arg(connection_.dialect().name(name))))
             fail(Connection::describe(q->lastError()));
         qLocate_.insert(name, q);
     }

@@ -47,6 +47,10 @@ public:
 
     const QString& name() const { return name_; }
     const QString& tableName() const { return tableName_; }
+    // A table this login may read and not change (a student's question tables on the server):
+    // bound widgets show it and start no edits. Set by the bank after the login.
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool isReadOnly() const { return readOnly_; }
     Connection& connection() const { return connection_; }
 
     // Opens on the first row; opening an open table does nothing (and does not rewind).
@@ -122,7 +126,8 @@ signals:
 
 private:
     [[noreturn]] void fail(const QString& message) const;
-    void requireOpen() const;
+    void requireOpen();
+    void prepareStatements();
     void finishPending();
     void dropPending();
     void moveTo(qint64 key);
@@ -141,6 +146,8 @@ private:
     Connection& connection_;
 
     State state_ = State::Inactive;
+    bool readOnly_ = false;
+    quint64 session_ = 0;  // the connection's opening the statements were prepared on
     QStringList columns_;
     CursorStatements statements_;
     bool hasRow_ = false;

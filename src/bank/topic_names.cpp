@@ -13,7 +13,7 @@ void write(const QSqlDatabase& db, const QVector<Topic>& topics)
 {
     QSqlQuery q(db);
     if (!q.prepare(QStringLiteral("INSERT INTO %1 (Cod, NumeRo, NumeEn) VALUES (?, ?, ?)")
-                       .arg(Schema::quoted(Schema::topicTable))))
+                       .arg(SqlDialect::of(db).name(Schema::topicTable))))
         throw BankError(Connection::describe(q.lastError()));
     for (const Topic& t : topics) {
         q.addBindValue(t.code);
@@ -31,9 +31,9 @@ QHash<QString, QString> read(const QSqlDatabase& db, const QStringList& codes, L
     bool hasCode = false, hasName = false;
     {
         QSqlQuery columns(db);
-        if (!columns.exec(SqlDialect::sqlite().columnsOf(Schema::topicTable)))
+        if (!columns.exec(SqlDialect::of(db).columnsOf(Schema::topicTable)))
             throw BankError(Connection::describe(columns.lastError()));
-        const int field = SqlDialect::sqlite().columnNameField();
+        const int field = SqlDialect::of(db).columnNameField();
         while (columns.next()) {
             const QString name = columns.value(field).toString();
             hasCode |= name.compare(QLatin1String("Cod"), Qt::CaseInsensitive) == 0;
@@ -46,7 +46,7 @@ QHash<QString, QString> read(const QSqlDatabase& db, const QStringList& codes, L
     // One look-up a code: the table is the file's and may be of any size; the codes are few.
     QSqlQuery q(db);
     if (!q.prepare(QStringLiteral("SELECT %2 FROM %1 WHERE Cod = ? LIMIT 1")
-                       .arg(Schema::quoted(Schema::topicTable), column)))
+                       .arg(SqlDialect::of(db).name(Schema::topicTable), column)))
         throw BankError(Connection::describe(q.lastError()));
     for (const QString& code : codes) {
         q.bindValue(0, code);

@@ -2,29 +2,43 @@
 
 #include "bank_error.h"
 #include "connection.h"
+#include "sql_dialect.h"
 
 #include <QSqlError>
 
-Transaction::Transaction(Connection& connection) : connection_(connection)
+// A connection lost to a restarted server is logged in again before the changes begin, and its
+// failures are told as the connection tells them.
+Transaction::Transaction(Connection& connection)
+    : db_((connection.ensureConnected(), connection.database())), connection_(&connection)
 {
-    QSqlDatabase db = connection_.database();
-    if (!db.transaction())
-        throw BankError(Connection::describe(db.lastError()));
+    begin();
+}
+
+Transaction::Transaction(QSqlDatabase db) : db_(std::move(db)) { begin(); }
+
+void Transaction::begin()
+{
+    if (!db_.transaction())
+        throw BankError(failureText(db_.lastError()));
     open_ = true;
+}
+
+QString Transaction::failureText(const QSqlError& error)
+{
+    return connection_ ? connection_->failureText(error) : SqlDialect::describeAny(error);
 }
 
 Transaction::~Transaction()
 {
     if (open_)
-        connection_.database().rollback();
+        db_.rollback();
 }
 
 void Transaction::commit()
 {
-    QSqlDatabase db = connection_.database();
-    if (!db.commit()) {
-        const QString error = Connection::describe(db.lastError());
-        db.rollback();
+    if (!db_.commit()) {
+        const QString error = failureText(db_.lastError());
+        db_.rollback();
         open_ = false;
         throw BankError(error);
     }

@@ -6,6 +6,7 @@
 #include "bank/data_source.h"
 #include "bank/table.h"
 #include "widgets/db_memo.h"
+#include "widgets/explanation_box.h"
 #include "learning_session.h"
 #include "widgets/artwork.h"
 #include "widgets/memo_heights.h"
@@ -174,12 +175,8 @@ void LearningWindow::buildUi(DataSource& source)
     // The explanation shown by "Verific", under the question and its variants: read-only, read
     // by a screen reader by its name. It shares the room with them by its text, so it takes one
     // line until there is an explanation to read.
-    memoExplicatie = new QPlainTextEdit(this);
-    memoExplicatie->setObjectName(QStringLiteral("memoExplicatie"));
-    memoExplicatie->setReadOnly(true);
-    memoExplicatie->setTabChangesFocus(true);
+    memoExplicatie = makeExplanationBox(this);
     memoExplicatie->setAccessibleName(tr("Explicația întrebării"));
-    TextStyle::setFont(memoExplicatie, TextStyle::times, 16);
     grid->addWidget(memoExplicatie, 8, 0, 1, 2);
     heights_ = new MemoHeights(memos << memoExplicatie, 1, MemoHeights::Fit::Share, this);
 

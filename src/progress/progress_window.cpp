@@ -4,6 +4,7 @@
 #include "app/error_handler.h"
 #include "bank/bank_error.h"
 #include "bank/question_bank.h"
+#include "bank/topic_names.h"
 #include "history_model.h"
 #include "readiness.h"
 #include "record_csv.h"
@@ -89,6 +90,22 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The topics under the names the bank gives them; a code it does not name is shown as stored.
+void nameTopics(const QSqlDatabase& db, QVector<TopicShare>& shares)
+{
+    QStringList codes;
+    for (const TopicShare& t : shares)
+        codes << t.topic;
+    QHash<QString, QString> names;
+    try {
+        names = TopicNames::read(db, codes, TopicNames::Language::Romanian);
+    } catch (const BankError&) {
+        return;  // the names only dress the codes
+    }
+    for (TopicShare& t : shares)
+        t.topic = names.value(t.topic, t.topic);
+}
+
 }  // namespace
 
 ProgressWindow::ProgressWindow(QuestionBank& bank, QWidget* parent)
@@ -144,6 +161,7 @@ void ProgressWindow::buildUi()
     btnExportPdf_ = button(this, tr("Exportă PDF"), "btnExportPdf");
     btnExportCsv_ = button(this, tr("Exportă CSV"), "btnExportCsv");
     btnStergeIstoric_ = button(this, tr("Șterge istoricul meu"), "btnStergeIstoric");
+    auto* repeta = button(this, tr("Repetă greșelile"), "btnRepetaGreseli");
     auto* inapoi = button(this, tr("Înapoi"), "Inapoi");
     inapoi->setIcon(Artwork::icon(QStringLiteral(":/hand-left.svg")));
     inapoi->setIconSize(QSize(28, 28));
@@ -152,6 +170,7 @@ void ProgressWindow::buildUi()
     connect(btnStergeIstoric_, &QPushButton::clicked, this,
             guarded([this] { btnStergeIstoricClick(); }));
     connect(inapoi, &QPushButton::clicked, this, guarded([this] { InapoiClick(); }));
+    connect(repeta, &QPushButton::clicked, this, guarded([this] { btnRepetaGreseliClick(); }));
     connect(tblIstoric_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateButtons(); });
 
@@ -175,6 +194,7 @@ void ProgressWindow::buildUi()
     buttons->addWidget(btnExportPdf_);
     buttons->addWidget(btnExportCsv_);
     buttons->addWidget(btnStergeIstoric_);
+    buttons->addWidget(repeta);
     buttons->addStretch();
     buttons->addWidget(inapoi);
 
@@ -231,6 +251,7 @@ void ProgressWindow::reload()
         count = newest.size() < tableRows ? newest.size() : r.attemptCount();
         scores = r.finishedScores();
         shares = r.topicShares(Readiness::answersConsidered);
+        nameTopics(bank_.Con_KVQ.database(), shares);
     }
     lblTitlu_->setText(tr("Progresul utilizatorului %1").arg(RecordTexts::user(bank_.Con_KVQ.userName())));
     lblPregatire_->setText(Readiness::assess(newestFirst(scores), shares).sentence);
@@ -469,3 +490,9 @@ void ProgressWindow::btnStergeIstoricClick()
 }
 
 void ProgressWindow::InapoiClick() { hide(); }
+
+void ProgressWindow::btnRepetaGreseliClick()
+{
+    if (repeatMistakes_)
+        repeatMistakes_();
+}

@@ -3,6 +3,7 @@
 #include "bank/student_record.h"
 
 #include <QWidget>
+#include <functional>
 
 class QChart;
 class QChartView;
@@ -31,6 +32,9 @@ public:
     void btnExportCsvClick();
     void btnStergeIstoricClick();
     void InapoiClick();
+    void btnRepetaGreseliClick();
+    // What "Repetă greșelile" does: the exam window's practice of the user's mistakes.
+    void setRepeatMistakes(std::function<void()> repeat) { repeatMistakes_ = std::move(repeat); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -63,4 +67,5 @@ private:
     QPushButton* btnExportPdf_ = nullptr;
     QPushButton* btnExportCsv_ = nullptr;
     QPushButton* btnStergeIstoric_ = nullptr;
+    std::function<void()> repeatMistakes_;
 };

@@ -30,10 +30,49 @@ qint64 monotonicMs()
     return monotonic.elapsed();
 }
 
+// C(n,k) as the notice writes it: twelve significant digits, "2.25705405501E+28" for a large
+// value, the plain whole number for a small one.
+QString combinationsText(qint64 n, int k)
+{
+    if (n < k)
+        return QStringLiteral("0");
+    long double c = 1;
+    for (int i = 1; i <= k; ++i)
+        c = c * (n - k + i) / i;
+    if (c < 1e15L)
+        return QString::number(qint64(c + 0.5L));
+    int exponent = 0;
+    while (c >= 10) {
+        c /= 10;
+        ++exponent;
+    }
+    QString mantissa = QString::number(double(c), 'f', 11);
+    if (mantissa.startsWith(QLatin1String("10."))) {  // rounded up to the next power of ten
+        mantissa = QStringLiteral("1.00000000000");
+        ++exponent;
+    }
+    while (mantissa.endsWith(u'0'))
+        mantissa.chop(1);
+    if (mantissa.endsWith(u'.'))
+        mantissa.chop(1);
+    return QStringLiteral("%1E+%2").arg(mantissa).arg(exponent);
+}
+
 }  // namespace
 
-QString SelfTestSession::noticeText()
+QString SelfTestSession::noticeText(qint64 questions)
 {
+    if (questions != 121) {
+        // Romanian puts "de" between a number and its noun from twenty on (but not after 101-119).
+        const qint64 lastTwo = questions % 100;
+        const QString count = lastTwo == 0 || lastTwo >= 20 ? QStringLiteral("%1 de").arg(questions)
+                                                            : QString::number(questions);
+        return tr(" Apasă Ok!     Ai răbdare!      Din cele %1 întrebări, selectez aleator 30 de "
+                  "întrebări  distincte.    C(%2,30)=%3      Zabrec vă urează Succes!!! ")
+            .arg(count)
+            .arg(questions)
+            .arg(combinationsText(questions, 30));
+    }
     return tr(" Apasă Ok!     Ai răbdare!      Din cele 121 de întrebări, selectez aleator 30 de "
               "întrebări  distincte.    C(121,30)=2.25705405501E+28      Zabrec vă urează "
               "Succes!!! ");
@@ -91,9 +130,27 @@ void SelfTestSession::checkTables()
         Schema::checkColumns(scratch_);
 }
 
+qint64 SelfTestSession::distinctQuestions()
+{
+    if (!source_.isOpen())
+        return 121;  // the closed table is reported once the notice is read
+    // Counting reads the whole number index: done again only after the table was written.
+    const quint64 generation = source_.connection().writeGeneration(source_.tableName());
+    if (!distinctKnown_ || generation != distinctGeneration_) {
+        try {
+            distinctCount_ = TableQuestionNumbers(source_).distinctNumbers().size();
+        } catch (const BankError&) {
+            return 121;  // a table that cannot be counted is reported, in its words, after the notice
+        }
+        distinctGeneration_ = generation;
+        distinctKnown_ = true;
+    }
+    return distinctCount_;
+}
+
 void SelfTestSession::start()
 {
-    emit message(noticeText());
+    emit message(noticeText(distinctQuestions()));
 
     // With the question table open the draw comes first, so that a table too small for a test
     // changes nothing at all.

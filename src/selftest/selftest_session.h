@@ -49,7 +49,8 @@ public:
     qint64 attemptId() const { return attemptId_; }
 
     // The texts the session shows.
-    static QString noticeText();
+    // The start notice for a question table of that many distinct questions.
+    static QString noticeText(qint64 questions = 121);
     static QString tooFewText();
     static QString leavingText();
     static QString endText();
@@ -83,6 +84,12 @@ signals:
     void explanationChanged(const QString& number, const QString& explanation);
 
 private:
+    // The distinct question numbers of the source table, for the start notice.
+    qint64 distinctQuestions();
+    qint64 distinctCount_ = 0;
+    quint64 distinctGeneration_ = 0;
+    bool distinctKnown_ = false;
+
     bool recording() const;
     StudentRecord studentRecord() const;
     qint64 openAttempt();

@@ -4,6 +4,7 @@
 #include "app/error_handler.h"
 #include "bank/data_source.h"
 #include "widgets/db_memo.h"
+#include "widgets/explanation_box.h"
 #include "bank/question_numbers.h"
 #include "bank/schema.h"
 #include "bank/table.h"
@@ -304,12 +305,8 @@ QWidget* SelfTestWindow::buildQuestionArea()
 // lines, read by a screen reader by its name.
 QWidget* SelfTestWindow::buildExplanation()
 {
-    memoExplicatie = new QPlainTextEdit(this);
-    memoExplicatie->setObjectName(QStringLiteral("memoExplicatie"));
-    memoExplicatie->setReadOnly(true);
-    memoExplicatie->setTabChangesFocus(true);
+    memoExplicatie = makeExplanationBox(this);
     memoExplicatie->setAccessibleName(tr("Explicația întrebării"));
-    TextStyle::setFont(memoExplicatie, TextStyle::times, 16);
     memoExplicatie->setFixedHeight(memoExplicatie->fontMetrics().lineSpacing() * 3 + 12);
     return memoExplicatie;
 }

@@ -56,6 +56,15 @@ void MenuWindow::buildUi()
     QMenu* studiu = submenu(menuBar, tr("Studiu"), "Studiu1");
     entry(studiu, tr("Progres"), "Progres1", QKeySequence(Qt::CTRL | Qt::Key_5),
           &MenuWindow::Progres1Click);
+    entry(studiu, tr("Examen și exerciții"), "Examen1", QKeySequence(Qt::CTRL | Qt::Key_6),
+          &MenuWindow::Examen1Click);
+
+    QMenu* banca = submenu(menuBar, tr("Bancă"), "Banca1");
+    entry(banca, tr("Importă întrebări…"), "ImportIntrebari1", QKeySequence(),
+          &MenuWindow::ImportIntrebari1Click);
+    entry(banca, tr("Exportă întrebări…"), "ExportIntrebari1", QKeySequence(),
+          &MenuWindow::ExportIntrebari1Click);
+
     buildOptionsMenu(menuBar);
 
     auto* memo1 = new QPlainTextEdit(WelcomeTexts::instructions(), this);
@@ -150,6 +159,19 @@ void MenuWindow::estare1Click() { bringUp(frm_T_En_KVQ_); }
 void MenuWindow::Invatare2Click() { bringUp(frm_IRo_KVQ_); }
 void MenuWindow::estrae1Click() { bringUp(frm_T_Ro_KVQ_); }
 void MenuWindow::Progres1Click() { bringUp(frmProgres_ ? frmProgres_() : nullptr); }
+void MenuWindow::Examen1Click() { bringUp(frmExamen_ ? frmExamen_() : nullptr); }
+
+void MenuWindow::ImportIntrebari1Click()
+{
+    if (importQuestions_)
+        importQuestions_();
+}
+
+void MenuWindow::ExportIntrebari1Click()
+{
+    if (exportQuestions_)
+        exportQuestions_();
+}
 
 void MenuWindow::Despre1Click()
 {

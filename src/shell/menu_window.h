@@ -19,6 +19,13 @@ public:
     void setTestWindows(QWidget* english, QWidget* romanian);
     // The progress window is made on first use: `window` gives it, made or not yet.
     void setProgressWindow(std::function<QWidget*()> window) { frmProgres_ = std::move(window); }
+    void setExamWindow(std::function<QWidget*()> window) { frmExamen_ = std::move(window); }
+    // What the "Bancă" entries do; an entry without one does nothing.
+    void setBankTransfer(std::function<void()> import, std::function<void()> exportQuestions)
+    {
+        importQuestions_ = std::move(import);
+        exportQuestions_ = std::move(exportQuestions);
+    }
 
     void erminat1Click();
     void Invatare1Click();
@@ -29,6 +36,9 @@ public:
     void Despre1Click();
     // "Limba interfeței": saves the choice, which takes effect at the next start.
     void chooseLanguage(const QString& language);
+    void Examen1Click();
+    void ImportIntrebari1Click();
+    void ExportIntrebari1Click();
 
 signals:
     // "Terminat": the program ends once this handler has returned.
@@ -47,4 +57,7 @@ private:
     QWidget* frm_T_En_KVQ_ = nullptr;
     QWidget* frm_T_Ro_KVQ_ = nullptr;
     std::function<QWidget*()> frmProgres_;
+    std::function<QWidget*()> frmExamen_;
+    std::function<void()> importQuestions_;
+    std::function<void()> exportQuestions_;
 };

@@ -24,6 +24,15 @@ void DbMemo::bind(DataSource* source, const QString& column)
 
 void DbMemo::refresh()
 {
+    // A table this login may not change takes no typing (a memo the window made read-only stays so).
+    const bool locked = source_ && source_->table().isReadOnly();
+    if (locked && !lockedByTable_ && !isReadOnly()) {
+        setReadOnly(true);
+        lockedByTable_ = true;
+    } else if (!locked && lockedByTable_) {
+        setReadOnly(false);
+        lockedByTable_ = false;
+    }
     showing_ = true;
     setPlainText(source_ ? source_->table().valueOrEmpty(column_) : QString());
     showing_ = false;

@@ -29,4 +29,5 @@ private:
     QString column_;
     bool showing_ = false;
     bool modified_ = false;
+    bool lockedByTable_ = false;
 };

@@ -16,19 +16,6 @@ BankFolder BankFolder::realBank()
     BankFolder folder;
     QFile::copy(QStringLiteral(KVQ_REAL_BANK), folder.dataFile());
     QFile::setPermissions(folder.dataFile(), QFile::ReadOwner | QFile::WriteOwner);
-    // The build keeps the record of the data file beside the program: a developer's tests and
-    // accounts there are not part of the fixture.
-    const QString name = QStringLiteral("kvq-fixture-clean");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(folder.dataFile());
-        if (db.open()) {
-            for (const char* table : {"KVQ_Answers", "KVQ_Attempts", "KVQ_Accounts", "KVQ_Test"})
-                QSqlQuery(db).exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
     return folder;
 }
 

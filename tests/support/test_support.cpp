@@ -49,6 +49,16 @@ bool ScriptedDialogs::question(QWidget*, const QString& text, const QString& cap
     return yes;
 }
 
+QString ScriptedDialogs::openFileName(QWidget*, const QString& caption, const QString&)
+{
+    record({QStringLiteral("open"), caption, QString()});
+    if (fileNames_.empty())
+        return {};
+    QString path = fileNames_.front();
+    fileNames_.pop_front();
+    return path;
+}
+
 QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QString& suggested,
                                       const QString&)
 {

@@ -14,7 +14,7 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Box {
-        QString kind;  // "message", "information", "error", "question", "save"
+        QString kind;  // "message", "information", "error", "question", "save", "open"
         QString caption;
         QString text;
     };
@@ -29,6 +29,8 @@ public:
     bool question(QWidget* owner, const QString& text, const QString& caption) override;
     QString saveFileName(QWidget* owner, const QString& caption, const QString& suggested,
                          const QString& filter) override;
+    // Takes its answer from the same queue as saveFileName, recorded as an "open" box.
+    QString openFileName(QWidget* owner, const QString& caption, const QString& filter) override;
 
     // Answers for the next logins, in order; when none is queued the login is empty/empty.
     void queueLogin(std::optional<Credentials> answer) { logins_.push_back(std::move(answer)); }

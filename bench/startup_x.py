@@ -1,0 +1,290 @@
+#!/usr/bin/python3
+"""Start-up as a student meets it, under a real X server with a window manager.
+
+Runs inside an X display (make bench starts one with xvfb-run) and starts openbox on it. Each
+round starts the floor program and kvq, in alternating order, each with a fresh HOME, and times
+what the X server sees of them:
+
+  dialog    process start -> the login dialog's first damage (it has been painted)
+  return    Return pressed in the dialog (as soon as it is painted) -> the welcome window's first
+            damage
+  welcome   process start -> the welcome window's first damage
+  memory    peak RSS (VmHWM) when the welcome window has been painted
+
+A window is the program's own when its _NET_WM_PID is the process started; the dialog is the one
+titled "Database Login", the welcome window the next one mapped. Prints min/median/max of each
+figure for both programs and the median of the per-round ratios against the goal; with
+--callgrind, the instructions from exec to the first paint (offscreen, no dialog) as a second
+opinion free of the machine's noise.
+
+  startup_x.py --kvq build/kvq --floor build/bench/floor-startup [--rounds 15]
+               [--callgrind --kvq-startup build/bench/kvq-startup --data build]
+"""
+import argparse
+import os
+import re
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, XK, display
+from Xlib.ext import damage
+
+DIALOG_TITLE = "Database Login"
+TIMEOUT_S = 30
+GOALS = {  # figure: (largest ratio kvq / floor, how it reads)
+    "dialog": (1.0, "≤ 1x"),
+    "return": (1.25, "≤ 1.25x"),
+    "welcome": (1.15, "≤ 1.15x"),
+    "memory": (1.2, "≤ 1.2x"),
+}
+LABELS = {
+    "dialog": ("login dialog painted", "ms"),
+    "return": ("Return to welcome window painted", "ms"),
+    "welcome": ("welcome window painted", "ms"),
+    "memory": ("peak RSS at the welcome window", "MB"),
+}
+
+
+def now_ns():
+    return time.monotonic_ns()
+
+
+class Screen:
+    """The X display, its window manager, and what it tells of new windows."""
+
+    def __init__(self):
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.d = display.Display()
+        # A window that goes while it is being watched answers BadWindow: nothing to report.
+        self.d.set_error_handler(lambda error, request: None)
+        if not self.d.has_extension("DAMAGE") or not self.d.has_extension("XTEST"):
+            sys.exit("startup_x: the X server lacks DAMAGE or XTEST")
+        self.d.damage_query_version()
+        self.damage_event = self.d.query_extension("DAMAGE").first_event + damage.DamageNotifyCode
+        self.root = self.d.screen().root
+        self.atom_pid = self.d.intern_atom("_NET_WM_PID")
+        self.atom_name = self.d.intern_atom("_NET_WM_NAME")
+        self.atom_utf8 = self.d.intern_atom("UTF8_STRING")
+        self.wait_for_wm()
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.return_key = self.d.keysym_to_keycode(XK.string_to_keysym("Return"))
+        self.d.sync()
+
+    def wait_for_wm(self):
+        check = self.d.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        deadline = time.monotonic() + 10
+        while self.root.get_full_property(check, X.AnyPropertyType) is None:
+            if time.monotonic() > deadline:
+                sys.exit("startup_x: openbox did not start")
+            time.sleep(0.05)
+
+    def close(self):
+        self.wm.terminate()
+        self.wm.wait()
+
+    def next_event(self, deadline_ns):
+        while self.d.pending_events() == 0:
+            left = (deadline_ns - now_ns()) / 1e9
+            if left <= 0:
+                return None
+            select.select([self.d], [], [], min(left, 0.5))
+        return self.d.next_event()
+
+    def pid_of(self, window):
+        try:
+            p = window.get_full_property(self.atom_pid, X.AnyPropertyType)
+        except Exception:  # the window went meanwhile
+            return None
+        return p.value[0] if p and len(p.value) else None
+
+    def title_of(self, window):
+        try:
+            p = window.get_full_property(self.atom_name, self.atom_utf8)
+            if p:
+                return p.value.decode("utf-8", "replace")
+            return window.get_wm_name() or ""
+        except Exception:
+            return ""
+
+    def press_return(self, window):
+        focus = self.d.get_input_focus().focus
+        if focus != window:
+            window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.d.xtest_fake_input(X.KeyPress, self.return_key)
+        self.d.xtest_fake_input(X.KeyRelease, self.return_key)
+        self.d.flush()
+
+
+def peak_rss_kb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def run_once(screen, command, cwd):
+    """One start of `command`: the figures of LABELS, or raises RuntimeError."""
+    home = tempfile.mkdtemp(prefix="kvq-home-")
+    env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="xcb")
+    for v in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
+        env.pop(v, None)
+    start = now_ns()
+    proc = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    give_up = start + TIMEOUT_S * 1_000_000_000
+    retry_at = None  # while the dialog stays after Return: when to press it again
+    tracked = {}     # window id -> window, every new top-level window (the WM's frames too)
+    dialog = None
+    dialog_gone = False
+    welcome = None
+    marks = {}
+    returns = 0
+    try:
+        while "welcome" not in marks:
+            ev = screen.next_event(min(give_up, retry_at or give_up))
+            at = now_ns()
+            if ev is None:
+                if proc.poll() is not None:
+                    raise RuntimeError(f"{command[0]} left with {proc.returncode}")
+                if retry_at is not None and at < give_up and not dialog_gone and returns < 5:
+                    screen.press_return(dialog)  # the first press came before it took keys
+                    returns += 1
+                    retry_at = at + 1_000_000_000
+                    continue
+                if at < give_up:
+                    retry_at = None
+                    continue
+                raise RuntimeError(f"{command[0]}: no welcome window within {TIMEOUT_S} s")
+            if ev.type == X.CreateNotify and not ev.override:
+                w = ev.window
+                w.change_attributes(event_mask=X.StructureNotifyMask)
+                w.damage_create(damage.DamageReportNonEmpty)
+                tracked[w.id] = w
+            elif ev.type == X.MapNotify and ev.window.id in tracked:
+                w = tracked[ev.window.id]
+                if screen.pid_of(w) != proc.pid:
+                    continue
+                if dialog is None and screen.title_of(w) == DIALOG_TITLE:
+                    dialog = w
+                elif dialog is not None and welcome is None and w.id != dialog.id:
+                    welcome = w
+            elif ev.type in (X.UnmapNotify, X.DestroyNotify):
+                if dialog is not None and ev.window.id == dialog.id:
+                    dialog_gone = True
+            elif ev.type == screen.damage_event:
+                if dialog is not None and ev.drawable.id == dialog.id and "dialog" not in marks:
+                    marks["dialog"] = at
+                    screen.press_return(dialog)
+                    marks["return"] = now_ns()
+                    retry_at = marks["return"] + 1_000_000_000
+                elif welcome is not None and ev.drawable.id == welcome.id:
+                    marks["welcome"] = at
+        memory = peak_rss_kb(proc.pid)
+    finally:
+        if proc.poll() is None:
+            proc.send_signal(signal.SIGTERM)
+        try:
+            proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+        shutil.rmtree(home, ignore_errors=True)
+        for w in tracked.values():
+            try:
+                w.change_attributes(event_mask=0)
+            except Exception:
+                pass
+        screen.d.sync()
+        while screen.d.pending_events():
+            screen.d.next_event()
+    return {
+        "dialog": (marks["dialog"] - start) / 1e6,
+        "return": (marks["welcome"] - marks["return"]) / 1e6,
+        "welcome": (marks["welcome"] - start) / 1e6,
+        "memory": memory / 1024.0,
+        "retries": returns,
+    }
+
+
+def callgrind_count(command, env):
+    """Instructions of a run under callgrind ("Collected : N")."""
+    r = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + command,
+                       env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                       timeout=600)
+    m = re.search(r"Collected\s*:\s*(\d+)", r.stderr)
+    if r.returncode != 0 or not m:
+        raise RuntimeError(f"callgrind of {command[0]} failed:\n{r.stderr[-2000:]}")
+    return int(m.group(1))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--kvq", required=True)
+    ap.add_argument("--floor", required=True)
+    ap.add_argument("--rounds", type=int, default=15)
+    ap.add_argument("--callgrind", action="store_true")
+    ap.add_argument("--kvq-startup", help="kvq-startup, for --callgrind")
+    ap.add_argument("--data", help="folder of the data file, for --callgrind")
+    args = ap.parse_args()
+    if "DISPLAY" not in os.environ:
+        sys.exit("startup_x: run under an X server (xvfb-run -s '-screen 0 1366x768x24')")
+
+    programs = {
+        "floor": ([os.path.abspath(args.floor)], os.path.dirname(os.path.abspath(args.floor))),
+        "kvq": ([os.path.abspath(args.kvq)], os.path.dirname(os.path.abspath(args.kvq))),
+    }
+    screen = Screen()
+    results = {"floor": [], "kvq": []}
+    retries = 0
+    try:
+        for name in ("floor", "kvq"):  # one untimed start each: the page cache, the fonts
+            run_once(screen, *programs[name])
+        for r in range(args.rounds):
+            order = ("floor", "kvq") if r % 2 == 0 else ("kvq", "floor")
+            for name in order:
+                figures = run_once(screen, *programs[name])
+                retries += figures.pop("retries")
+                results[name].append(figures)
+    finally:
+        screen.close()
+
+    print(f"Start-up under Xvfb with openbox, {args.rounds} alternating rounds "
+          f"(min / median / max; ratio: median of the per-round ratios kvq / floor)")
+    print()
+    print("| figure | unit | floor min | floor median | floor max | kvq min | kvq median "
+          "| kvq max | ratio | goal | met |")
+    print("| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | --- | --- |")
+    for key, (label, unit) in LABELS.items():
+        f = [x[key] for x in results["floor"]]
+        k = [x[key] for x in results["kvq"]]
+        ratio = statistics.median(b / a for a, b in zip(f, k) if a > 0)
+        goal, goal_text = GOALS[key]
+        met = "yes" if ratio <= goal else "**NO**"
+        print(f"| {label} | {unit} | {min(f):.1f} | {statistics.median(f):.1f} | {max(f):.1f} "
+              f"| {min(k):.1f} | {statistics.median(k):.1f} | {max(k):.1f} | {ratio:.2f} "
+              f"| {goal_text} | {met} |")
+    if retries:
+        print(f"\n(Return was pressed again {retries} times: the first press came too early.)")
+
+    if args.callgrind:
+        if not args.kvq_startup or not args.data:
+            sys.exit("startup_x: --callgrind needs --kvq-startup and --data")
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        floor = callgrind_count([os.path.abspath(args.floor), "--auto"], env)
+        kvq = callgrind_count([os.path.abspath(args.kvq_startup), os.path.abspath(args.data)], env)
+        print()
+        print("Instructions from exec to the welcome window's first paint (callgrind, offscreen, "
+              "the login answered without its dialog):")
+        print(f"floor {floor / 1e6:.1f} M, kvq {kvq / 1e6:.1f} M, ratio {kvq / floor:.2f}")
+
+
+if __name__ == "__main__":
+    main()

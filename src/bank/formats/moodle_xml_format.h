@@ -1,0 +1,14 @@
+#pragma once
+
+#include "question_format.h"
+
+// Moodle's XML question format: multiple choice questions with one right answer of four; the
+// category before a question gives its topic, the general feedback its explanation.
+class MoodleXmlFormat : public QuestionFormat {
+public:
+    QString name() const override { return QStringLiteral("moodle-xml"); }
+    QString filter() const override { return QStringLiteral("Moodle XML (*.xml)"); }
+    bool canRead(const QByteArray& head) const override;
+    ReadQuestions read(QIODevice& in, const QString& fileName) const override;
+    void write(QIODevice& out, const QVector<Question>& questions) const override;
+};

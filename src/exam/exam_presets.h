@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+// A ready-made choice of figures for the exam window, read from data/exam-presets.ini beside the
+// program, which a school may edit. A figure a preset leaves out (0) keeps what is chosen.
+struct ExamPreset {
+    QString name;
+    int questions = 0;
+    int minutes = 0;
+    int passMark = 0;  // percent
+};
+
+namespace ExamPresets {
+
+inline const QString fileName = QStringLiteral("exam-presets.ini");
+
+// The presets of the file, in its order; a missing or unreadable file gives only the custom one.
+QVector<ExamPreset> read(const QString& path);
+// "Personalizat": nothing preset.
+ExamPreset custom();
+
+}  // namespace ExamPresets
