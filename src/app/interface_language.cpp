@@ -25,16 +25,27 @@ QString current() { return currentLanguage; }
 
 bool install(const QString& language)
 {
-    if (language == romanian)
-        return true;
-    // One translator for the program's life, owned by the application.
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral(":/i18n/kvq_%1.qm").arg(language))) {
+    QTranslator* translator = nullptr;
+    if (language != romanian) {
+        translator = new QTranslator(QCoreApplication::instance());
+        if (!translator->load(QStringLiteral(":/i18n/kvq_%1.qm").arg(language))) {
+            delete translator;
+            return false;
+        }
+    }
+    // One translation at a time: the one installed before goes, so that Romanian after English
+    // is Romanian again.
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (translator && !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return false;
     }
-    if (!QCoreApplication::installTranslator(translator))
-        return false;
+    installed = translator;
     currentLanguage = language;
     return true;
 }

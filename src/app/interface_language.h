@@ -17,8 +17,9 @@ QStringList known();
 QString saved();
 void save(const QString& language);
 
-// Installs the translation of `language` into the application (nothing for Romanian) and makes
-// it the current one. Returns false when its translation cannot be loaded.
+// Installs the translation of `language` into the application in place of the one installed
+// before (none for Romanian) and makes it the current one. Returns false when its translation
+// cannot be loaded.
 bool install(const QString& language);
 // The language the program's texts are in now.
 QString current();
