@@ -4,8 +4,11 @@
 // text the translation has no English for, and each text that still reads as Romanian, is listed.
 #include "app/interface_language.h"
 #include "app/kvq_windows.h"
+#include "bank/question_bank.h"
+#include "exam/exam_window.h"
 #include "learning/learning_window.h"
 #include "progress/progress_window.h"
+#include "selftest/selftest_session.h"
 #include "selftest/selftest_window.h"
 #include "shell/main_window.h"
 #include "shell/menu_window.h"
@@ -15,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -187,6 +191,158 @@ private slots:
             "The interface language will change the next time the program starts."));
     }
 
+    // The windows and boxes added since: the exam window's choices, an exam taken and handed in
+    // with its review, a practice with its verdict, an exam a closed program left open, the
+    // progress window's "Repetă greșelile", and the Bancă menu's import and export.
+    void examAndBankNoRomanianLeft()
+    {
+        // English as --lang installs it (what the presets' names follow), the recording
+        // translator asked first.
+        struct Romanian {
+            ~Romanian() { InterfaceLanguage::install(InterfaceLanguage::romanian); }
+        } afterwards;
+        QVERIFY(InterfaceLanguage::install(InterfaceLanguage::english));
+        QCoreApplication::removeTranslator(&translator_);
+        QVERIFY(QCoreApplication::installTranslator(&translator_));
+        BankFolder folder = BankFolder::realBank();
+        QVERIFY(QFile::copy(QStringLiteral(KVQ_SOURCE_DIR "/data/exam-presets.ini"),
+                            folder.path() + QStringLiteral("/exam-presets.ini")));
+        QStringList found;
+        QStringList boxes;
+        QString examTitle;
+        {
+            ScriptedDialogs dialogs;
+            KvqWindows windows(folder.path());
+            click(windows.frmMain(), "BitBtn1");
+            ProgressWindow* progress = windows.progressWindow();
+            progress->show();
+            click(progress, "btnRepetaGreseli");  // nothing to retry yet: a box says so
+
+            windows.frmKVQ_Alege()->Examen1Click();
+            ExamWindow* exam = windows.frmExamen();
+            QVERIFY(exam && exam->isVisible());
+            examTitle = exam->windowTitle();
+            found << romanianTexts(exam);
+            // Every preset, not only the first: their names come from the presets file.
+            auto* model = findNamed<QComboBox>(exam, "cmbModel");
+            QCOMPARE(model->count(), 4);
+            for (int i = 0; i < model->count(); ++i)
+                if (romanian(model->itemText(i)))
+                    found << QStringLiteral("preset [%1]").arg(model->itemText(i));
+
+            // An exam: one answer, one flag, then handed in with the rest unanswered.
+            click(exam, "btnIncepe");
+            QVERIFY(exam->session().isRunning());
+            click(exam, "rdbA");
+            click(exam, "chkMarcat");
+            click(exam, "btnUrmatoarea");
+            found << romanianTexts(exam);
+            dialogs.queueAnswer(true);
+            click(exam, "btnPreda");
+            QVERIFY(!exam->session().isRunning());
+            found << romanianTexts(exam);
+            // The review, less the questions themselves (the bank's data).
+            QString review = controlText(exam, "memoRezultat");
+            QVERIFY(review.startsWith(QStringLiteral("Result: ")));
+            for (const ExamItem& item : exam->session().items()) {
+                review.remove(item.question);
+                review.remove(item.explanation);
+                for (const QString& variant : item.variants)
+                    review.remove(variant);
+            }
+            for (const QString& line : review.split(u'\n'))
+                if (romanian(line))
+                    found << QStringLiteral("review line [%1]").arg(line);
+
+            // A practice shows its verdict after each answer; it is handed in before the exam
+            // left open below.
+            click(exam, "btnTestNou");
+            findNamed<QComboBox>(exam, "cmbMod")->setCurrentIndex(1);
+            click(exam, "btnIncepe");
+            click(exam, "rdbA");
+            QVERIFY(!controlText(exam, "lblVerdict").isEmpty());
+            found << romanianTexts(exam);
+            dialogs.queueAnswer(true);
+            click(exam, "btnPreda");
+            click(exam, "btnTestNou");
+            findNamed<QComboBox>(exam, "cmbMod")->setCurrentIndex(0);
+            click(exam, "btnIncepe");
+            QVERIFY(exam->session().isRunning());
+
+            // Bancă: a GIFT file into the English bank (one question of three left out), then
+            // the Romanian bank out to a file.
+            const QString gift = folder.path() + QStringLiteral("/new.gift");
+            QFile file(gift);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("::900::Which channel?{=70 ~16 ~6 ~13}\n\n::TF::Is it so?{T}\n\n"
+                       "::901::Which band?{~HF =VHF ~MF ~LF}\n");
+            file.close();
+            dialogs.queueFileName(gift);
+            dialogs.queueAnswer(true);  // the English bank
+            dialogs.queueAnswer(true);  // go on
+            windows.frmKVQ_Alege()->ImportIntrebari1Click();
+            QCOMPARE(windows.bank().tbEn_KVQ.recordCount(), 123);
+            dialogs.queueAnswer(false);  // the Romanian bank
+            dialogs.queueFileName(folder.path() + QStringLiteral("/out.gift"));
+            windows.frmKVQ_Alege()->ExportIntrebari1Click();
+            QVERIFY(QFile::exists(folder.path() + QStringLiteral("/out.gift")));
+            QCOMPARE(dialogs.errors(), QStringList());
+            for (const ScriptedDialogs::Box& box : dialogs.boxes)
+                boxes << box.caption << box.text;
+        }
+        {
+            // The exam left open is offered at the next start; "No" hands it in.
+            ScriptedDialogs dialogs;
+            KvqWindows windows(folder.path());
+            click(windows.frmMain(), "BitBtn1");
+            windows.frmKVQ_Alege()->Examen1Click();
+            QCOMPARE(dialogs.boxes.size(), 1);
+            QCOMPARE(dialogs.boxes[0].caption, QStringLiteral("Unfinished Exam"));
+            QVERIFY(!windows.frmExamen()->session().isRunning());
+            found << romanianTexts(windows.frmExamen());
+            for (const ScriptedDialogs::Box& box : dialogs.boxes)
+                boxes << box.caption << box.text;
+        }
+        for (const QString& text : boxes)
+            if (romanian(text))
+                found << QStringLiteral("box: [%1]").arg(text);
+        QStringList missing = translator_.missing.values();
+        missing.sort();
+        for (const QString& m : missing)
+            found << QStringLiteral("no English for %1").arg(m);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+
+        // The walk saw English.
+        QCOMPARE(examTitle, QStringLiteral("Exams and Practice"));
+        const QString all = boxes.join(u'\n');
+        QVERIFY2(all.contains(QStringLiteral("You have no mistakes to retry")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("2 questions to add to KVQ_En")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Added 2 questions to KVQ_En; left out: 1.")),
+                 qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Exported 121 questions to ")), qPrintable(all));
+    }
+
+    // The self-test's notice counts the bank's questions in the interface's own words, whatever
+    // the bank holds.
+    void selfTestNotice_data()
+    {
+        QTest::addColumn<qint64>("questions");
+        QTest::addColumn<QString>("count");
+        QTest::addRow("the bank as shipped") << qint64(121) << "From the 121 questions,";
+        QTest::addRow("with the supplement") << qint64(186) << "From the 186 questions,";
+        QTest::addRow("101-119") << qint64(112) << "From the 112 questions,";
+        QTest::addRow("thirty") << qint64(30) << "From the 30 questions,";
+    }
+    void selfTestNotice()
+    {
+        QFETCH(qint64, questions);
+        QFETCH(QString, count);
+        const QString notice = SelfTestSession::noticeText(questions);
+        QVERIFY2(notice.contains(count), qPrintable(notice));
+        QVERIFY2(!romanian(notice), qPrintable(notice));
+        QVERIFY2(translator_.missing.isEmpty(), qPrintable(translator_.missing.values().join(u'\n')));
+    }
+
     // What `--lang` and the menu install: English is built into the program, Romanian is the
     // texts themselves.
     void languages()
@@ -199,6 +355,16 @@ private slots:
         QCOMPARE(InterfaceLanguage::current(), InterfaceLanguage::english);
         QCOMPARE(QCoreApplication::translate("MenuWindow", "Opțiuni"), "Options");
         QVERIFY(!InterfaceLanguage::install(QStringLiteral("de")));
+        QCOMPARE(InterfaceLanguage::current(), InterfaceLanguage::english);
+        // Romanian after English is Romanian again, however often it is switched.
+        QVERIFY(InterfaceLanguage::install(InterfaceLanguage::romanian));
+        QCOMPARE(InterfaceLanguage::current(), InterfaceLanguage::romanian);
+        QCOMPARE(QCoreApplication::translate("MenuWindow", "Opțiuni"), "Opțiuni");
+        QVERIFY(InterfaceLanguage::install(InterfaceLanguage::english));
+        QVERIFY(InterfaceLanguage::install(InterfaceLanguage::english));
+        QCOMPARE(QCoreApplication::translate("MenuWindow", "Opțiuni"), "Options");
+        QVERIFY(InterfaceLanguage::install(InterfaceLanguage::romanian));
+        QCOMPARE(QCoreApplication::translate("MenuWindow", "Opțiuni"), "Opțiuni");
     }
 
 private:

@@ -2,10 +2,408 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ro">
 <context>
+    <name>BankTransfer</name>
+    <message>
+        <source>Fișiere de întrebări (*.xml *.gift *.txt *.csv);;Toate fișierele (*)</source>
+        <translation>Question files (*.xml *.gift *.txt *.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Importă întrebări</source>
+        <translation>Import Questions</translation>
+    </message>
+    <message>
+        <source>Adaug întrebările în banca în limba engleză?
+(Nu: în banca în limba română)</source>
+        <translation>Add the questions to the English bank?
+(No: to the Romanian bank)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fișierul %1 (%2): %n întrebări de adăugat în %3</source>
+        <translation>
+            <numerusform>The file %1 (%2): %n question to add to %3</numerusform>
+            <numerusform>The file %1 (%2): %n questions to add to %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+Se omit %n:</source>
+        <translation>
+            <numerusform>
+Left out (%n):</numerusform>
+            <numerusform>
+Left out (%n):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+… și încă %1</source>
+        <translation>
+… and %1 more</translation>
+    </message>
+    <message>
+        <source>
+Nu este nicio întrebare de adăugat.</source>
+        <translation>
+There are no questions to add.</translation>
+    </message>
+    <message>
+        <source>
+
+Continui?</source>
+        <translation>
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Adaug întrebările…</source>
+        <translation>Adding the questions…</translation>
+    </message>
+    <message>
+        <source>Renunță</source>
+        <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>Am adăugat %n întrebări în %1; omise: %2.</source>
+        <translation>
+            <numerusform>Added %n question to %1; left out: %2.</numerusform>
+            <numerusform>Added %n questions to %1; left out: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Importul a fost anulat; banca a rămas neschimbată.</source>
+        <translation>The import was cancelled; the bank is unchanged.</translation>
+    </message>
+    <message>
+        <source>Export banca în limba engleză?
+(Nu: banca în limba română)</source>
+        <translation>Export the English bank?
+(No: the Romanian bank)</translation>
+    </message>
+    <message>
+        <source>Exportă întrebări</source>
+        <translation>Export Questions</translation>
+    </message>
+    <message numerus="yes">
+        <source>Am exportat %n întrebări în %1 (%2).</source>
+        <translation>
+            <numerusform>Exported %n question to %1 (%2).</numerusform>
+            <numerusform>Exported %n questions to %1 (%2).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ErrorHandler</name>
     <message>
         <source>Unknown error</source>
         <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>ExamPresets</name>
+    <message>
+        <source>Personalizat</source>
+        <translation>Custom</translation>
+    </message>
+</context>
+<context>
+    <name>ExamReport</name>
+    <message>
+        <source>%1: %2 din %3 răspunsuri bune (%4 %), prag %5 %</source>
+        <translation>%1: %2 of %3 answers correct (%4 %), pass mark %5 %</translation>
+    </message>
+    <message>
+        <source>PROMOVAT</source>
+        <translation>PASSED</translation>
+    </message>
+    <message>
+        <source>RESPINS</source>
+        <translation>FAILED</translation>
+    </message>
+    <message>
+        <source>fără temă</source>
+        <translation>no topic</translation>
+    </message>
+    <message>
+        <source>Rezultat: PROMOVAT</source>
+        <translation>Result: PASSED</translation>
+    </message>
+    <message>
+        <source>Rezultat: RESPINS</source>
+        <translation>Result: FAILED</translation>
+    </message>
+    <message>
+        <source>Scor: %1 răspunsuri bune din %2 (%3 %); prag de promovare %4 %.</source>
+        <translation>Score: %1 of %2 answers correct (%3 %); pass mark %4 %.</translation>
+    </message>
+    <message>
+        <source>Întrebări fără răspuns: %1.</source>
+        <translation>Unanswered questions: %1.</translation>
+    </message>
+    <message>
+        <source>Timpul a expirat: testul a fost predat automat cu răspunsurile date.</source>
+        <translation>Time ran out: the test was handed in automatically with the answers given.</translation>
+    </message>
+    <message>
+        <source>Timp folosit: %1 din %2.</source>
+        <translation>Time used: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Timp folosit: %1.</source>
+        <translation>Time used: %1.</translation>
+    </message>
+    <message>
+        <source>Pe teme:</source>
+        <translation>By topic:</translation>
+    </message>
+    <message>
+        <source>  %1: %2 din %3</source>
+        <translation>  %1: %2 of %3</translation>
+    </message>
+    <message>
+        <source>Revizuire:</source>
+        <translation>Review:</translation>
+    </message>
+    <message>
+        <source>%1. %2 [%3]</source>
+        <translation>%1. %2 [%3]</translation>
+    </message>
+    <message>
+        <source>corect</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>greșit</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>   Răspunsul tău: niciunul</source>
+        <translation>   Your answer: none</translation>
+    </message>
+    <message>
+        <source>   Răspunsul tău: %1</source>
+        <translation>   Your answer: %1</translation>
+    </message>
+    <message>
+        <source>   Răspunsul corect: %1</source>
+        <translation>   Correct answer: %1</translation>
+    </message>
+    <message>
+        <source>   Explicație: %1</source>
+        <translation>   Explanation: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExamSession</name>
+    <message>
+        <source>Întrebarea %1 nu mai este în tabela %2.</source>
+        <translation>Question %1 is no longer in the table %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ExamWindow</name>
+    <message>
+        <source>Nu ai greșeli de repetat: fiecare întrebare greșită a primit de atunci două răspunsuri bune la rând, sau nu ai greșit încă nicio întrebare.</source>
+        <translation>You have no mistakes to retry: every question you got wrong has since been answered correctly twice in a row, or you have not got any question wrong yet.</translation>
+    </message>
+    <message>
+        <source>Examen și exerciții</source>
+        <translation>Exams and Practice</translation>
+    </message>
+    <message>
+        <source>Engleză</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Română</source>
+        <translation>Romanian</translation>
+    </message>
+    <message>
+        <source>Examen</source>
+        <translation>Exam</translation>
+    </message>
+    <message>
+        <source>Exercițiu</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>fără limită</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Timp suplimentar de 25 % (de exemplu pentru dislexie)</source>
+        <translation>25 % extra time (for example for dyslexia)</translation>
+    </message>
+    <message>
+        <source>Întrebări din fiecare temă, proporțional cu mărimea ei</source>
+        <translation>Questions from each topic in proportion to its size</translation>
+    </message>
+    <message>
+        <source>Amestecă variantele de răspuns</source>
+        <translation>Shuffle the answer options</translation>
+    </message>
+    <message>
+        <source>Teme</source>
+        <translation>Topics</translation>
+    </message>
+    <message>
+        <source>Începe</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Înapoi</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>&amp;Limba băncii:</source>
+        <translation>Bank &amp;language:</translation>
+    </message>
+    <message>
+        <source>&amp;Mod:</source>
+        <translation>&amp;Mode:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;del:</source>
+        <translation>Pre&amp;set:</translation>
+    </message>
+    <message>
+        <source>Număr de î&amp;ntrebări:</source>
+        <translation>&amp;Number of questions:</translation>
+    </message>
+    <message>
+        <source>&amp;Timp:</source>
+        <translation>&amp;Time:</translation>
+    </message>
+    <message>
+        <source>&amp;Prag de promovare:</source>
+        <translation>&amp;Pass mark:</translation>
+    </message>
+    <message>
+        <source>T&amp;eme (se trag întrebări numai din cele bifate):</source>
+        <translation>T&amp;opics (questions are drawn only from those ticked):</translation>
+    </message>
+    <message>
+        <source>Timpul rămas</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>Marchează întrebarea pentru revenire (F)</source>
+        <translation>Flag the question to come back to it (F)</translation>
+    </message>
+    <message>
+        <source>Explicația</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Întrebările testului</source>
+        <translation>Questions of the test</translation>
+    </message>
+    <message>
+        <source>&lt; Anterioara</source>
+        <translation>&lt; Previous</translation>
+    </message>
+    <message>
+        <source>Următoarea &gt;</source>
+        <translation>Next &gt;</translation>
+    </message>
+    <message>
+        <source>Predă</source>
+        <translation>Hand In</translation>
+    </message>
+    <message>
+        <source>Timpul rămas:</source>
+        <translation>Time left:</translation>
+    </message>
+    <message>
+        <source>Î&amp;ntrebări (✓ cu răspuns, · fără, ⚑ marcată):</source>
+        <translation>&amp;Questions (✓ answered, · unanswered, ⚑ flagged):</translation>
+    </message>
+    <message>
+        <source>Rezultatul și revizuirea</source>
+        <translation>Result and review</translation>
+    </message>
+    <message>
+        <source>Test nou</source>
+        <translation>New Test</translation>
+    </message>
+    <message>
+        <source>&amp;Rezultatul pe teme și revizuirea întrebărilor:</source>
+        <translation>&amp;Result by topic and review of the questions:</translation>
+    </message>
+    <message>
+        <source>fără temă</source>
+        <translation>no topic</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>fără limită de timp</source>
+        <translation>no time limit</translation>
+    </message>
+    <message>
+        <source>%1 rămase</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>Ai un examen neterminat, început la %1 (%2). Îl continui? Nu: examenul se predă cu răspunsurile date.</source>
+        <translation>You have an unfinished exam, started at %1 (%2). Continue it? No: the exam is handed in with the answers given.</translation>
+    </message>
+    <message>
+        <source>Examen neterminat</source>
+        <translation>Unfinished Exam</translation>
+    </message>
+    <message>
+        <source>Un test este în curs: predă-l întâi.</source>
+        <translation>A test is in progress: hand it in first.</translation>
+    </message>
+    <message>
+        <source>Nicio întrebare în temele alese.</source>
+        <translation>There are no questions in the chosen topics.</translation>
+    </message>
+    <message>
+        <source>Întrebarea %1 din %2</source>
+        <translation>Question %1 of %2</translation>
+    </message>
+    <message>
+        <source> (marcată)</source>
+        <translation> (flagged)</translation>
+    </message>
+    <message>
+        <source>Răspuns corect.</source>
+        <translation>Correct answer.</translation>
+    </message>
+    <message>
+        <source>Răspuns greșit; corect este %1.</source>
+        <translation>Wrong answer; the correct one is %1.</translation>
+    </message>
+    <message>
+        <source>Întrebarea %1: %2</source>
+        <translation>Question %1: %2</translation>
+    </message>
+    <message>
+        <source>cu răspuns</source>
+        <translation>answered</translation>
+    </message>
+    <message>
+        <source>fără răspuns</source>
+        <translation>unanswered</translation>
+    </message>
+    <message>
+        <source>, marcată</source>
+        <translation>, flagged</translation>
+    </message>
+    <message>
+        <source>%1 din %2 întrebări nu au răspuns. Predai testul așa?</source>
+        <translation>%1 of %2 questions have no answer. Hand in the test as it is?</translation>
     </message>
 </context>
 <context>
@@ -414,6 +812,22 @@ We wish you fruitful learning and success in your exam!</translation>
         <source>Limba interfeței se va schimba la următoarea pornire a programului.</source>
         <translation>The interface language will change the next time the program starts.</translation>
     </message>
+    <message>
+        <source>Examen și exerciții</source>
+        <translation>Exams and Practice</translation>
+    </message>
+    <message>
+        <source>Bancă</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Importă întrebări…</source>
+        <translation>Import Questions…</translation>
+    </message>
+    <message>
+        <source>Exportă întrebări…</source>
+        <translation>Export Questions…</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -552,6 +966,10 @@ We wish you fruitful learning and success in your exam!</translation>
     <message>
         <source>Ștergi tot istoricul utilizatorului %1 (%2 și răspunsurile lor)? Istoricul celorlalți utilizatori rămâne. Ștergerea nu poate fi anulată.</source>
         <translation>Delete the whole history of user %1 (%2 and their answers)? Other users&apos; history stays. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Repetă greșelile</source>
+        <translation>Retry Mistakes</translation>
     </message>
 </context>
 <context>
@@ -858,6 +1276,18 @@ We wish you fruitful learning and success in your exam!</translation>
     <message>
         <source>Explicația nu a putut fi citită: %1</source>
         <translation>The explanation could not be read: %1</translation>
+    </message>
+    <message>
+        <source>%1 de întrebări</source>
+        <translation>%1 questions</translation>
+    </message>
+    <message>
+        <source>%1 întrebări</source>
+        <translation>%1 questions</translation>
+    </message>
+    <message>
+        <source> Apasă Ok!     Ai răbdare!      Din cele %1, selectez aleator 30 de întrebări  distincte.    C(%2,30)=%3      Zabrec vă urează Succes!!! </source>
+        <translation> Press OK!     Be patient!      From the %1, I am drawing 30 different questions at random.    C(%2,30)=%3      Zabrec wishes you success!!! </translation>
     </message>
 </context>
 <context>
