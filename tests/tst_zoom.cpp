@@ -1,6 +1,7 @@
 // Text zoom: Ctrl+Plus, Ctrl+Minus and Ctrl+0 scale every font of a window together, the zoom is
 // kept for the window's next start, and at 200 % no text of a window is cut.
 #include "app/kvq_windows.h"
+#include "exam/exam_window.h"
 #include "learning/learning_window.h"
 #include "progress/progress_window.h"
 #include "selftest/selftest_window.h"
@@ -34,7 +35,7 @@ QWidget* window(KvqWindows& windows, const QString& name)
     const QList<QWidget*> all{windows.frmMain(),      windows.frmKVQ_Alege(),
                               windows.frm_I_En_KVQ(), windows.frm_IRo_KVQ(),
                               windows.frm_T_En_KVQ(), windows.frm_T_Ro_KVQ(),
-                              windows.progressWindow()};
+                              windows.progressWindow(), windows.examWindow()};
     for (QWidget* w : all)
         if (w->objectName() == name)
             return w;
@@ -42,7 +43,7 @@ QWidget* window(KvqWindows& windows, const QString& name)
 }
 
 const char* const kWindows[] = {"frmMain",      "frmKVQ_Alege", "frm_I_En_KVQ", "frm_IRo_KVQ",
-                                "frm_T_En_KVQ", "frm_T_Ro_KVQ", "frmProgres"};
+                                "frm_T_En_KVQ", "frm_T_Ro_KVQ", "frmProgres",   "frmExamen"};
 
 // Whether `w` is drawn in `window` (its menus included), not in a window of its own.
 bool partOf(const QWidget* w, const QWidget* window)
@@ -77,7 +78,9 @@ QStringList cut(QWidget* window)
             || !label->pixmap().isNull())
             continue;
         const QRect room = label->contentsRect();
-        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        // A label with a buddy draws its '&' as the underline of the next letter, taking no room.
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0)
+                          | (label->buddy() ? Qt::TextShowMnemonic : 0);
         const QRect text = label->fontMetrics().boundingRect(room, flags, label->text());
         if (!room.contains(text))
             out << QStringLiteral("label %1 needs %2x%3, has %4x%5")
@@ -233,20 +236,8 @@ private slots:
         WindowZoom::of(w)->setPercent(200);
         settle();
         QCOMPARE(w->size(), QSize(1366, 768));
-        QStringList found = cut(w);
-        // Known: the learning windows' wrapped title is given one line less than it wraps to at
-        // 200 % (its layout's height for the width is short), so its last line is cut. Only that
-        // is expected to fail; everything else is checked as in the other windows.
-        const bool learning = qobject_cast<LearningWindow*>(w);
-        const QStringList title =
-            learning ? found.filter(QStringLiteral("label Label1 ")) : QStringList();
-        for (const QString& t : title)
-            found.removeAll(t);
+        const QStringList found = cut(w);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
-        if (learning) {
-            QEXPECT_FAIL("", "the learning title's height for its width is one line short", Continue);
-            QVERIFY2(title.isEmpty(), qPrintable(title.join(u'\n')));
-        }
     }
 };
 

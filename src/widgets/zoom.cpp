@@ -56,7 +56,10 @@ const QWidget* zoomedBy(const QWidget* w)
 }
 
 // A scroll area whose controls get the height their wrapped texts need at the width they have:
-// the plain one sizes them by their minimum alone, which squeezes a long wrapped title.
+// the plain one sizes them by their minimum alone, which squeezes a long wrapped title. The
+// least height for the width counts as well as the preferred one: controls that prefer no height
+// (the shared text boxes) make the preferred total smaller than the least, and the layout would
+// then take the missing lines from the title.
 class FittingScrollArea : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
@@ -87,8 +90,10 @@ private:
         QLayout* layout = content ? content->layout() : nullptr;
         if (!layout || !layout->hasHeightForWidth())
             return;
-        const int height = std::max(layout->totalHeightForWidth(viewport()->width()),
-                                    layout->totalMinimumSize().height());
+        const int width = viewport()->width();
+        const int height = std::max({layout->totalHeightForWidth(width),
+                                     layout->totalMinimumHeightForWidth(width),
+                                     layout->totalMinimumSize().height()});
         if (content->minimumHeight() != height)
             content->setMinimumHeight(height);
     }
