@@ -17,6 +17,9 @@ for needed in libqt6widgets6 libqt6sql6 libc6 libqt6sql6-sqlite qt6-qpa-plugins 
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
 done
 grep -q asan <<<"$depends" && fail "a sanitized build was packaged"
+grep -Eq "(^|, )libpq5( |,|$)" <<<"$depends" || fail "Depends lacks libpq5"
+# The server's driver is wanted only for a classroom server.
+dpkg-deb -f "$deb" Recommends | grep -q libqt6sql6-psql || fail "Recommends lacks libqt6sql6-psql"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -24,6 +27,7 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 [ -x "$root/usr/bin/kvq" ] && [ -x "$root/usr/bin/kvq-bank" ] || fail "programs missing"
 [ -f "$root/usr/share/doc/kvq/copyright" ] || fail "copyright missing"
+[ -f "$root/usr/share/kvq/exam-presets.ini" ] || fail "the exam presets are missing"
 file "$root/usr/bin/kvq" | grep -q "not stripped" && fail "kvq is not stripped"
 
 "$root/usr/bin/kvq-bank" validate --en "$root/usr/share/kvq/supplement-en.txt" \

@@ -55,7 +55,7 @@ private slots:
         QTest::addColumn<QString>("path");
         for (const char* path :
              {"bin/kvq", "bin/kvq-bank", "share/kvq/KVQ_GMDSS.db", "share/kvq/supplement-en.txt",
-              "share/kvq/supplement-ro.txt", "share/kvq/LICENSE",
+              "share/kvq/supplement-ro.txt", "share/kvq/LICENSE", "share/kvq/exam-presets.ini",
               "share/applications/ro.kvq.Trainer.desktop",
               "share/metainfo/ro.kvq.Trainer.metainfo.xml",
               "share/icons/hicolor/scalable/apps/ro.kvq.Trainer.svg",
@@ -211,6 +211,19 @@ private slots:
                                                       : QDir(user.path()).filePath(Schema::fileName);
         QCOMPARE(found.file, want);
         QCOMPARE(found.change == DataLocation::Change::Copied, expected == u"own");
+    }
+
+    // The exam presets: those beside the program (a build folder, a portable copy) before the
+    // shipped ones.
+    void examPresets()
+    {
+        const QString shipped = DataLocation::examPresets(programFolder());
+        QCOMPARE(QFileInfo(shipped).canonicalFilePath(),
+                 QFileInfo(installed("share/kvq/exam-presets.ini")).canonicalFilePath());
+        QTemporaryDir program;
+        const QString beside = QDir(program.path()).filePath("exam-presets.ini");
+        QVERIFY(QFile::copy(shipped, beside));
+        QCOMPARE(DataLocation::examPresets(program.path()), beside);
     }
 
     // Without a shipped bank nothing is made: the shipped path is opened, and the bank says what
