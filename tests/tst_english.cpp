@@ -297,7 +297,7 @@ private slots:
             click(windows.frmMain(), "BitBtn1");
             windows.frmKVQ_Alege()->Examen1Click();
             QCOMPARE(dialogs.boxes.size(), 1);
-            QCOMPARE(dialogs.boxes[0].caption, QStringLiteral("Unfinished Exam"));
+            QCOMPARE(dialogs.boxes[0].caption, QStringLiteral("Unfinished exam"));
             QVERIFY(!windows.frmExamen()->session().isRunning());
             found << romanianTexts(windows.frmExamen());
             for (const ScriptedDialogs::Box& box : dialogs.boxes)
@@ -313,7 +313,7 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 
         // The walk saw English.
-        QCOMPARE(examTitle, QStringLiteral("Exams and Practice"));
+        QCOMPARE(examTitle, QStringLiteral("Exams and practice"));
         const QString all = boxes.join(u'\n');
         QVERIFY2(all.contains(QStringLiteral("You have no mistakes to retry")), qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("2 questions to add to KVQ_En")), qPrintable(all));

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Importă întrebări</source>
-        <translation>Import Questions</translation>
+        <translation>Import questions</translation>
     </message>
     <message>
         <source>Adaug întrebările în banca în limba engleză?
@@ -81,7 +81,7 @@ Continue?</translation>
     </message>
     <message>
         <source>Exportă întrebări</source>
-        <translation>Export Questions</translation>
+        <translation>Export questions</translation>
     </message>
     <message numerus="yes">
         <source>Am exportat %n întrebări în %1 (%2).</source>
@@ -207,7 +207,7 @@ Continue?</translation>
     </message>
     <message>
         <source>Examen și exerciții</source>
-        <translation>Exams and Practice</translation>
+        <translation>Exams and practice</translation>
     </message>
     <message>
         <source>Engleză</source>
@@ -295,7 +295,7 @@ Continue?</translation>
     </message>
     <message>
         <source>Marchează întrebarea pentru revenire (F)</source>
-        <translation>Flag the question to come back to it (F)</translation>
+        <translation>Flag this question to come back to it (F)</translation>
     </message>
     <message>
         <source>Explicația</source>
@@ -303,7 +303,7 @@ Continue?</translation>
     </message>
     <message>
         <source>Întrebările testului</source>
-        <translation>Questions of the test</translation>
+        <translation>Questions in this test</translation>
     </message>
     <message>
         <source>&lt; Anterioara</source>
@@ -315,7 +315,7 @@ Continue?</translation>
     </message>
     <message>
         <source>Predă</source>
-        <translation>Hand In</translation>
+        <translation>Hand in</translation>
     </message>
     <message>
         <source>Timpul rămas:</source>
@@ -331,7 +331,7 @@ Continue?</translation>
     </message>
     <message>
         <source>Test nou</source>
-        <translation>New Test</translation>
+        <translation>New test</translation>
     </message>
     <message>
         <source>&amp;Rezultatul pe teme și revizuirea întrebărilor:</source>
@@ -359,7 +359,7 @@ Continue?</translation>
     </message>
     <message>
         <source>Examen neterminat</source>
-        <translation>Unfinished Exam</translation>
+        <translation>Unfinished exam</translation>
     </message>
     <message>
         <source>Un test este în curs: predă-l întâi.</source>
@@ -814,7 +814,7 @@ We wish you fruitful learning and success in your exam!</translation>
     </message>
     <message>
         <source>Examen și exerciții</source>
-        <translation>Exams and Practice</translation>
+        <translation>Exams and practice</translation>
     </message>
     <message>
         <source>Bancă</source>
@@ -822,11 +822,11 @@ We wish you fruitful learning and success in your exam!</translation>
     </message>
     <message>
         <source>Importă întrebări…</source>
-        <translation>Import Questions…</translation>
+        <translation>Import questions…</translation>
     </message>
     <message>
         <source>Exportă întrebări…</source>
-        <translation>Export Questions…</translation>
+        <translation>Export questions…</translation>
     </message>
 </context>
 <context>
@@ -969,7 +969,7 @@ We wish you fruitful learning and success in your exam!</translation>
     </message>
     <message>
         <source>Repetă greșelile</source>
-        <translation>Retry Mistakes</translation>
+        <translation>Retry mistakes</translation>
     </message>
 </context>
 <context>
