@@ -4,6 +4,7 @@
 #include "bank_error.h"
 #include "bank_file.h"
 #include "bank_version.h"
+#include "bound_query.h"
 #include "connection.h"
 #include "file_lock.h"
 #include "schema.h"
@@ -23,24 +24,13 @@ QStringList replacedTables()
     return {Schema::englishTable, Schema::romanianTable, Schema::topicTable};
 }
 
-void run(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        throw BankError(Connection::describe(q.lastError()));
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw BankError(Connection::describe(q.lastError()));
-}
-
 // The freshly built questions, reachable from the data file's connection as "fresh" until this
 // goes out of scope.
 class Attached {
 public:
     Attached(QSqlDatabase db, const QString& file) : db_(std::move(db))
     {
-        run(db_, QStringLiteral("ATTACH DATABASE ? AS fresh"), {file});
+        runBound(db_, QStringLiteral("ATTACH DATABASE ? AS fresh"), {file});
     }
     ~Attached()
     {
@@ -69,12 +59,12 @@ void replaceFrom(const QString& fresh, AdminConnection& connection)
     Transaction changes(db);
     const QStringList tables = replacedTables();
     for (const QString& table : tables)
-        run(db, QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(Schema::quoted(table)));
+        runBound(db, QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(Schema::quoted(table)));
     for (const QString& statement : Schema::questionStatements())
-        run(db, statement);
+        runBound(db, statement);
     for (const QString& table : tables)
-        run(db, QStringLiteral("INSERT INTO main.%1 SELECT * FROM fresh.%1 ORDER BY rowid")
-                    .arg(Schema::quoted(table)));
+        runBound(db, QStringLiteral("INSERT INTO main.%1 SELECT * FROM fresh.%1 ORDER BY rowid")
+                         .arg(Schema::quoted(table)));
     const QStringList faults = QuestionSource::checkStored(db, Schema::englishTable)
                                + QuestionSource::checkStored(db, Schema::romanianTable);
     if (!faults.isEmpty())

@@ -1,6 +1,7 @@
 #include "exam_questions.h"
 
 #include "bank_error.h"
+#include "bound_query.h"
 #include "connection.h"
 #include "schema.h"
 
@@ -9,29 +10,12 @@
 
 namespace ExamQuestions {
 
-namespace {
-
-QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw BankError(Connection::describe(q.lastError()));
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw BankError(Connection::describe(q.lastError()));
-    return q;
-}
-
-}  // namespace
-
 QVector<TopicSize> topics(const QSqlDatabase& db, const QString& table)
 {
-    QSqlQuery q = run(db, QStringLiteral("SELECT coalesce(Tema, ''), count(DISTINCT NrIntreb) FROM %1 "
-                                         "WHERE NrIntreb IS NOT NULL GROUP BY coalesce(Tema, '') "
-                                         "ORDER BY 1")
-                              .arg(Schema::quoted(table)));
+    QSqlQuery q = runBound(db, QStringLiteral("SELECT coalesce(Tema, ''), count(DISTINCT NrIntreb) FROM %1 "
+                                              "WHERE NrIntreb IS NOT NULL GROUP BY coalesce(Tema, '') "
+                                              "ORDER BY 1")
+                                   .arg(Schema::quoted(table)));
     QVector<TopicSize> out;
     while (q.next())
         out << TopicSize{q.value(0).toString(), q.value(1).toInt()};
@@ -40,10 +24,10 @@ QVector<TopicSize> topics(const QSqlDatabase& db, const QString& table)
 
 QVector<qint64> numbersOf(const QSqlDatabase& db, const QString& table, const QString& topic)
 {
-    QSqlQuery q = run(db, QStringLiteral("SELECT DISTINCT NrIntreb FROM %1 WHERE coalesce(Tema, '') = ? "
-                                         "AND NrIntreb IS NOT NULL ORDER BY NrIntreb")
-                              .arg(Schema::quoted(table)),
-                      {topic});
+    QSqlQuery q = runBound(db, QStringLiteral("SELECT DISTINCT NrIntreb FROM %1 WHERE coalesce(Tema, '') = ? "
+                                              "AND NrIntreb IS NOT NULL ORDER BY NrIntreb")
+                                   .arg(Schema::quoted(table)),
+                           {topic});
     QVector<qint64> out;
     while (q.next())
         out << q.value(0).toLongLong();
@@ -52,10 +36,10 @@ QVector<qint64> numbersOf(const QSqlDatabase& db, const QString& table, const QS
 
 std::optional<Text> question(const QSqlDatabase& db, const QString& table, qint64 number)
 {
-    QSqlQuery q = run(db, QStringLiteral("SELECT NrIntreb, Tema, Intreb, Var1, Var2, Var3, Var4, Rb, "
-                                         "Explicatie FROM %1 WHERE NrIntreb = ? ORDER BY rowid LIMIT 1")
-                              .arg(Schema::quoted(table)),
-                      {number});
+    QSqlQuery q = runBound(db, QStringLiteral("SELECT NrIntreb, Tema, Intreb, Var1, Var2, Var3, Var4, Rb, "
+                                              "Explicatie FROM %1 WHERE NrIntreb = ? ORDER BY rowid LIMIT 1")
+                                   .arg(Schema::quoted(table)),
+                           {number});
     if (!q.next())
         return std::nullopt;
     Text t;

@@ -1,6 +1,7 @@
 #include "exam_record.h"
 
 #include "bank_error.h"
+#include "bound_query.h"
 #include "connection.h"
 #include "sql_dialect.h"
 #include "transaction.h"
@@ -10,25 +11,12 @@
 
 namespace {
 
-QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw BankError(Connection::describe(q.lastError()));
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw BankError(Connection::describe(q.lastError()));
-    return q;
-}
-
 QString utcText(const QDateTime& t) { return t.toUTC().toString(Qt::ISODateWithMs); }
 
 bool hasColumn(const QSqlDatabase& db, const QString& table, const QString& column)
 {
     const SqlDialect& dialect = SqlDialect::sqlite();
-    QSqlQuery q = run(db, dialect.columnsOf(table));
+    QSqlQuery q = runBound(db, dialect.columnsOf(table));
     while (q.next())
         if (q.value(dialect.columnNameField()).toString().compare(column, Qt::CaseInsensitive) == 0)
             return true;
@@ -68,7 +56,7 @@ void ExamRecord::ensure(const QSqlDatabase& db)
     RecordSchema::ensure(db);
     for (const auto& c : kColumns)
         if (!hasColumn(db, QLatin1String(c.table), QLatin1String(c.column)))
-            run(db, QLatin1String(c.statement));
+            runBound(db, QLatin1String(c.statement));
 }
 
 qint64 ExamRecord::begin(const QString& language, const QString& kind, const QVector<ExamRow>& rows,
@@ -77,11 +65,11 @@ qint64 ExamRecord::begin(const QString& language, const QString& kind, const QVe
     const QSqlDatabase db = connection_.database();
     const QVariant limit = secondsAllowed < 0 ? QVariant() : QVariant(secondsAllowed);
     Transaction transaction(connection_);
-    QSqlQuery opened = run(db,
-                           QStringLiteral("INSERT INTO KVQ_Attempts (UserName, Language, Kind, StartedUtc, "
-                                          "Questions, RightCount, WrongCount, Percent, State, SecondsLeft, "
-                                          "SecondsAllowed, PassMark) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 'open', ?, ?, ?)"),
-                           {user_, language, kind, utcText(nowUtc), int(rows.size()), limit, limit, passMark});
+    QSqlQuery opened = runBound(db,
+                                QStringLiteral("INSERT INTO KVQ_Attempts (UserName, Language, Kind, StartedUtc, "
+                                               "Questions, RightCount, WrongCount, Percent, State, SecondsLeft, "
+                                               "SecondsAllowed, PassMark) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 'open', ?, ?, ?)"),
+                                {user_, language, kind, utcText(nowUtc), int(rows.size()), limit, limit, passMark});
     const qint64 id = opened.lastInsertId().toLongLong();
     QSqlQuery q(db);
     if (!q.prepare(QStringLiteral("INSERT INTO KVQ_Answers (AttemptId, QuestionNumber, QuestionHash, "
@@ -103,57 +91,57 @@ void ExamRecord::answer(qint64 attemptId, int position, const QString& given, bo
 {
     const QSqlDatabase db = connection_.database();
     Transaction transaction(connection_);
-    QSqlQuery q = run(db,
-                      QStringLiteral("UPDATE KVQ_Answers SET Given = ?, IsRight = ?, Seconds = ?, "
-                                     "AnsweredUtc = ? WHERE AttemptId = ? AND Position = ? AND AttemptId IN "
-                                     "(SELECT Id FROM KVQ_Attempts WHERE UserName = ? AND State = 'open')"),
-                      {given.isEmpty() ? QVariant() : QVariant(given), right && !given.isEmpty() ? 1 : 0,
-                       seconds, utcText(nowUtc), attemptId, position, user_});
+    QSqlQuery q = runBound(db,
+                           QStringLiteral("UPDATE KVQ_Answers SET Given = ?, IsRight = ?, Seconds = ?, "
+                                          "AnsweredUtc = ? WHERE AttemptId = ? AND Position = ? AND AttemptId IN "
+                                          "(SELECT Id FROM KVQ_Attempts WHERE UserName = ? AND State = 'open')"),
+                           {given.isEmpty() ? QVariant() : QVariant(given), right && !given.isEmpty() ? 1 : 0,
+                            seconds, utcText(nowUtc), attemptId, position, user_});
     if (q.numRowsAffected() != 1)
         throw BankError(QStringLiteral("Attempt %1 has no open question %2").arg(attemptId).arg(position + 1));
-    run(db, QLatin1String(kRecount), {attemptId, user_});
+    runBound(db, QLatin1String(kRecount), {attemptId, user_});
     if (secondsLeft >= 0)
-        run(db, QStringLiteral("UPDATE KVQ_Attempts SET SecondsLeft = ? WHERE Id = ? AND UserName = ?"),
-            {secondsLeft, attemptId, user_});
+        runBound(db, QStringLiteral("UPDATE KVQ_Attempts SET SecondsLeft = ? WHERE Id = ? AND UserName = ?"),
+                 {secondsLeft, attemptId, user_});
     transaction.commit();
 }
 
 void ExamRecord::flag(qint64 attemptId, int position, bool flagged)
 {
-    run(connection_.database(),
-        QStringLiteral("UPDATE KVQ_Answers SET Flagged = ? WHERE AttemptId = ? AND Position = ? AND "
-                       "AttemptId IN (SELECT Id FROM KVQ_Attempts WHERE UserName = ?)"),
-        {flagged ? 1 : 0, attemptId, position, user_});
+    runBound(connection_.database(),
+             QStringLiteral("UPDATE KVQ_Answers SET Flagged = ? WHERE AttemptId = ? AND Position = ? AND "
+                            "AttemptId IN (SELECT Id FROM KVQ_Attempts WHERE UserName = ?)"),
+             {flagged ? 1 : 0, attemptId, position, user_});
 }
 
 void ExamRecord::saveTimeLeft(qint64 attemptId, int secondsLeft)
 {
-    run(connection_.database(),
-        QStringLiteral("UPDATE KVQ_Attempts SET SecondsLeft = ? WHERE Id = ? AND UserName = ? AND State = 'open'"),
-        {secondsLeft, attemptId, user_});
+    runBound(connection_.database(),
+             QStringLiteral("UPDATE KVQ_Attempts SET SecondsLeft = ? WHERE Id = ? AND UserName = ? AND State = 'open'"),
+             {secondsLeft, attemptId, user_});
 }
 
 void ExamRecord::handIn(qint64 attemptId, const QDateTime& nowUtc)
 {
     const QSqlDatabase db = connection_.database();
     Transaction transaction(connection_);
-    run(db, QLatin1String(kRecount), {attemptId, user_});
-    run(db,
-        QStringLiteral("UPDATE KVQ_Attempts SET WrongCount = Questions - RightCount, Percent = CASE WHEN "
-                       "Questions > 0 THEN RightCount * 100.0 / Questions ELSE 0 END, EndedUtc = ?, "
-                       "State = 'finished' WHERE Id = ? AND UserName = ? AND State = 'open'"),
-        {utcText(nowUtc), attemptId, user_});
+    runBound(db, QLatin1String(kRecount), {attemptId, user_});
+    runBound(db,
+             QStringLiteral("UPDATE KVQ_Attempts SET WrongCount = Questions - RightCount, Percent = CASE WHEN "
+                            "Questions > 0 THEN RightCount * 100.0 / Questions ELSE 0 END, EndedUtc = ?, "
+                            "State = 'finished' WHERE Id = ? AND UserName = ? AND State = 'open'"),
+             {utcText(nowUtc), attemptId, user_});
     transaction.commit();
 }
 
 std::optional<OpenExam> ExamRecord::openExam() const
 {
     const QSqlDatabase db = connection_.database();
-    QSqlQuery q = run(db,
-                      QStringLiteral("SELECT Id, SecondsLeft, PassMark, SecondsAllowed FROM KVQ_Attempts WHERE UserName = ? "
-                                     "AND State = 'open' AND Kind = 'exam' ORDER BY StartedUtc DESC, Id DESC "
-                                     "LIMIT 1"),
-                      {user_});
+    QSqlQuery q = runBound(db,
+                           QStringLiteral("SELECT Id, SecondsLeft, PassMark, SecondsAllowed FROM KVQ_Attempts WHERE UserName = ? "
+                                          "AND State = 'open' AND Kind = 'exam' ORDER BY StartedUtc DESC, Id DESC "
+                                          "LIMIT 1"),
+                           {user_});
     if (!q.next())
         return std::nullopt;
     const qint64 id = q.value(0).toLongLong();
@@ -171,12 +159,12 @@ std::optional<OpenExam> ExamRecord::openExam() const
 
 QVector<ExamRow> ExamRecord::rows(qint64 attemptId) const
 {
-    QSqlQuery q = run(connection_.database(),
-                      QStringLiteral("SELECT a.Position, a.QuestionNumber, a.QuestionHash, a.Topic, a.Correct, "
-                                     "a.VariantOrder, a.Given, a.Flagged FROM KVQ_Answers a JOIN KVQ_Attempts t "
-                                     "ON t.Id = a.AttemptId WHERE a.AttemptId = ? AND t.UserName = ? "
-                                     "ORDER BY a.Position, a.Id"),
-                      {attemptId, user_});
+    QSqlQuery q = runBound(connection_.database(),
+                           QStringLiteral("SELECT a.Position, a.QuestionNumber, a.QuestionHash, a.Topic, a.Correct, "
+                                          "a.VariantOrder, a.Given, a.Flagged FROM KVQ_Answers a JOIN KVQ_Attempts t "
+                                          "ON t.Id = a.AttemptId WHERE a.AttemptId = ? AND t.UserName = ? "
+                                          "ORDER BY a.Position, a.Id"),
+                           {attemptId, user_});
     QVector<ExamRow> out;
     while (q.next()) {
         ExamRow r;
@@ -195,19 +183,19 @@ QVector<ExamRow> ExamRecord::rows(qint64 attemptId) const
 
 void ExamRecord::closeOpenPractice(const QDateTime& nowUtc)
 {
-    run(connection_.database(),
-        QStringLiteral("UPDATE KVQ_Attempts SET EndedUtc = ?, State = 'left' WHERE UserName = ? AND "
-                       "State = 'open' AND Kind IN ('practice', 'retry')"),
-        {utcText(nowUtc), user_});
+    runBound(connection_.database(),
+             QStringLiteral("UPDATE KVQ_Attempts SET EndedUtc = ?, State = 'left' WHERE UserName = ? AND "
+                            "State = 'open' AND Kind IN ('practice', 'retry')"),
+             {utcText(nowUtc), user_});
 }
 
 QVector<AnswerEvent> ExamRecord::answerHistory() const
 {
-    QSqlQuery q = run(connection_.database(),
-                      QStringLiteral("SELECT a.QuestionNumber, a.IsRight FROM KVQ_Answers a JOIN KVQ_Attempts t "
-                                     "ON t.Id = a.AttemptId WHERE t.UserName = ? AND a.Given IS NOT NULL "
-                                     "AND a.Given <> '' ORDER BY a.AnsweredUtc, a.Id"),
-                      {user_});
+    QSqlQuery q = runBound(connection_.database(),
+                           QStringLiteral("SELECT a.QuestionNumber, a.IsRight FROM KVQ_Answers a JOIN KVQ_Attempts t "
+                                          "ON t.Id = a.AttemptId WHERE t.UserName = ? AND a.Given IS NOT NULL "
+                                          "AND a.Given <> '' ORDER BY a.AnsweredUtc, a.Id"),
+                           {user_});
     QVector<AnswerEvent> out;
     while (q.next())
         out << AnswerEvent{q.value(0).toLongLong(), q.value(1).toInt() != 0};

@@ -1,6 +1,7 @@
 #include "student_record.h"
 
 #include "bank_error.h"
+#include "bound_query.h"
 #include "connection.h"
 #include "sql_dialect.h"
 #include "transaction.h"
@@ -13,20 +14,6 @@
 namespace {
 
 const char* const kStates[] = {"open", "finished", "left"};
-
-QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery q(db);
-    // Every reader walks its rows once: no copy of them kept for walking back.
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw BankError(Connection::describe(q.lastError()));
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw BankError(Connection::describe(q.lastError()));
-    return q;
-}
 
 QString utcText(const QDateTime& t)
 {
@@ -121,12 +108,12 @@ QString StudentRecord::questionHash(const QString& questionText)
 qint64 StudentRecord::openAttempt(const QString& language, const QString& kind, int questions,
                                   const QDateTime& nowUtc)
 {
-    QSqlQuery q = run(db_,
-                      QStringLiteral("INSERT INTO KVQ_Attempts (UserName, Language, Kind, StartedUtc, "
-                                     "Questions, RightCount, WrongCount, Percent, State) "
-                                     "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 'open')")
-                          + SqlDialect::of(db_).returningKey(),
-                      {user_, language, kind, utcText(nowUtc), questions});
+    QSqlQuery q = runBound(db_,
+                           QStringLiteral("INSERT INTO KVQ_Attempts (UserName, Language, Kind, StartedUtc, "
+                                          "Questions, RightCount, WrongCount, Percent, State) "
+                                          "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 'open')")
+                               + SqlDialect::of(db_).returningKey(),
+                           {user_, language, kind, utcText(nowUtc), questions});
     return q.isSelect() && q.next() ? q.value(0).toLongLong() : q.lastInsertId().toLongLong();
 }
 
@@ -137,53 +124,53 @@ void StudentRecord::recordAnswer(const AnswerRecord& a)
     const std::optional<Attempt> owner = attempt(a.attemptId);
     if (!owner)
         throw BankError(QStringLiteral("Attempt %1 is not one of this user's").arg(a.attemptId));
-    run(db_,
-        QStringLiteral("INSERT INTO KVQ_Answers (AttemptId, QuestionNumber, QuestionHash, Topic, "
-                       "Given, Correct, IsRight, Seconds, AnsweredUtc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {a.attemptId, a.questionNumber, a.questionHash, a.topic,
-         a.given.isEmpty() ? QVariant() : QVariant(a.given), a.correct, a.right ? 1 : 0, a.seconds,
-         utcText(a.answeredUtc)});
-    run(db_,
-        QStringLiteral("UPDATE KVQ_Attempts SET RightCount = RightCount + ?, WrongCount = WrongCount + ?, "
-                       "Percent = (RightCount + ?) * 100.0 / (RightCount + WrongCount + 1) "
-                       "WHERE Id = ? AND UserName = ?"),
-        {a.right ? 1 : 0, a.right ? 0 : 1, a.right ? 1 : 0, a.attemptId, user_});
+    runBound(db_,
+             QStringLiteral("INSERT INTO KVQ_Answers (AttemptId, QuestionNumber, QuestionHash, Topic, "
+                            "Given, Correct, IsRight, Seconds, AnsweredUtc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {a.attemptId, a.questionNumber, a.questionHash, a.topic,
+              a.given.isEmpty() ? QVariant() : QVariant(a.given), a.correct, a.right ? 1 : 0, a.seconds,
+              utcText(a.answeredUtc)});
+    runBound(db_,
+             QStringLiteral("UPDATE KVQ_Attempts SET RightCount = RightCount + ?, WrongCount = WrongCount + ?, "
+                            "Percent = (RightCount + ?) * 100.0 / (RightCount + WrongCount + 1) "
+                            "WHERE Id = ? AND UserName = ?"),
+             {a.right ? 1 : 0, a.right ? 0 : 1, a.right ? 1 : 0, a.attemptId, user_});
 }
 
 void StudentRecord::closeAttempt(qint64 attemptId, const QDateTime& nowUtc)
 {
-    run(db_,
-        QStringLiteral("UPDATE KVQ_Attempts SET EndedUtc = ?, State = CASE WHEN RightCount + "
-                       "WrongCount >= Questions THEN 'finished' ELSE 'left' END "
-                       "WHERE Id = ? AND UserName = ? AND State = 'open'"),
-        {utcText(nowUtc), attemptId, user_});
+    runBound(db_,
+             QStringLiteral("UPDATE KVQ_Attempts SET EndedUtc = ?, State = CASE WHEN RightCount + "
+                            "WrongCount >= Questions THEN 'finished' ELSE 'left' END "
+                            "WHERE Id = ? AND UserName = ? AND State = 'open'"),
+             {utcText(nowUtc), attemptId, user_});
 }
 
 void StudentRecord::closeOpenAttempts(const QDateTime& nowUtc)
 {
-    run(db_,
-        QStringLiteral("UPDATE KVQ_Attempts SET EndedUtc = ?, State = CASE WHEN RightCount + "
-                       "WrongCount >= Questions THEN 'finished' ELSE 'left' END "
-                       "WHERE UserName = ? AND State = 'open' AND Kind <> 'exam'"),
-        {utcText(nowUtc), user_});
+    runBound(db_,
+             QStringLiteral("UPDATE KVQ_Attempts SET EndedUtc = ?, State = CASE WHEN RightCount + "
+                            "WrongCount >= Questions THEN 'finished' ELSE 'left' END "
+                            "WHERE UserName = ? AND State = 'open' AND Kind <> 'exam'"),
+             {utcText(nowUtc), user_});
 }
 
 void StudentRecord::closeAttemptsWithoutRows(const QDateTime& nowUtc)
 {
-    run(db_,
-        QStringLiteral("UPDATE KVQ_Attempts SET EndedUtc = ?, State = CASE WHEN RightCount + "
-                       "WrongCount >= Questions THEN 'finished' ELSE 'left' END "
-                       "WHERE UserName = ? AND State = 'open' AND Kind = 'selftest' AND Id NOT IN "
-                       "(SELECT TAttempt FROM KVQ_Test WHERE TAttempt IS NOT NULL)"),
-        {utcText(nowUtc), user_});
+    runBound(db_,
+             QStringLiteral("UPDATE KVQ_Attempts SET EndedUtc = ?, State = CASE WHEN RightCount + "
+                            "WrongCount >= Questions THEN 'finished' ELSE 'left' END "
+                            "WHERE UserName = ? AND State = 'open' AND Kind = 'selftest' AND Id NOT IN "
+                            "(SELECT TAttempt FROM KVQ_Test WHERE TAttempt IS NOT NULL)"),
+             {utcText(nowUtc), user_});
 }
 
 std::optional<Attempt> StudentRecord::attempt(qint64 attemptId) const
 {
-    QSqlQuery q = run(db_,
-                      QStringLiteral("SELECT %1 FROM KVQ_Attempts WHERE Id = ? AND UserName = ?")
-                          .arg(kAttemptColumns),
-                      {attemptId, user_});
+    QSqlQuery q = runBound(db_,
+                           QStringLiteral("SELECT %1 FROM KVQ_Attempts WHERE Id = ? AND UserName = ?")
+                               .arg(kAttemptColumns),
+                           {attemptId, user_});
     if (!q.next())
         return std::nullopt;
     return attemptFrom(q);
@@ -191,13 +178,13 @@ std::optional<Attempt> StudentRecord::attempt(qint64 attemptId) const
 
 QVector<Attempt> StudentRecord::attempts(int limit) const
 {
-    QSqlQuery q = run(db_,
-                      QStringLiteral("SELECT %1 FROM KVQ_Attempts WHERE UserName = ? "
-                                     "ORDER BY StartedUtc DESC, Id DESC LIMIT ?")
-                          .arg(kAttemptColumns),
-                      // No limit: -1 for SQLite, NULL for the server (which refuses a negative one).
-                      {user_, limit >= 0 || &SqlDialect::of(db_) == &SqlDialect::sqlite()
-                                  ? QVariant(limit) : QVariant()});
+    QSqlQuery q = runBound(db_,
+                           QStringLiteral("SELECT %1 FROM KVQ_Attempts WHERE UserName = ? "
+                                          "ORDER BY StartedUtc DESC, Id DESC LIMIT ?")
+                               .arg(kAttemptColumns),
+                           // No limit: -1 for SQLite, NULL for the server (which refuses a negative one).
+                           {user_, limit >= 0 || &SqlDialect::of(db_) == &SqlDialect::sqlite()
+                                       ? QVariant(limit) : QVariant()});
     QVector<Attempt> out;
     while (q.next())
         out << attemptFrom(q);
@@ -206,12 +193,12 @@ QVector<Attempt> StudentRecord::attempts(int limit) const
 
 QVector<AnswerRecord> StudentRecord::answers(qint64 attemptId) const
 {
-    QSqlQuery q = run(db_,
-                      QStringLiteral("SELECT a.AttemptId, a.QuestionNumber, a.QuestionHash, a.Topic, "
-                                     "a.Given, a.Correct, a.IsRight, a.Seconds, a.AnsweredUtc "
-                                     "FROM KVQ_Answers a JOIN KVQ_Attempts t ON t.Id = a.AttemptId "
-                                     "WHERE a.AttemptId = ? AND t.UserName = ? ORDER BY a.Id"),
-                      {attemptId, user_});
+    QSqlQuery q = runBound(db_,
+                           QStringLiteral("SELECT a.AttemptId, a.QuestionNumber, a.QuestionHash, a.Topic, "
+                                          "a.Given, a.Correct, a.IsRight, a.Seconds, a.AnsweredUtc "
+                                          "FROM KVQ_Answers a JOIN KVQ_Attempts t ON t.Id = a.AttemptId "
+                                          "WHERE a.AttemptId = ? AND t.UserName = ? ORDER BY a.Id"),
+                           {attemptId, user_});
     QVector<AnswerRecord> out;
     while (q.next()) {
         AnswerRecord a;
@@ -231,17 +218,17 @@ QVector<AnswerRecord> StudentRecord::answers(qint64 attemptId) const
 
 int StudentRecord::attemptCount() const
 {
-    QSqlQuery q = run(db_, QStringLiteral("SELECT count(*) FROM KVQ_Attempts WHERE UserName = ?"),
-                      {user_});
+    QSqlQuery q = runBound(db_, QStringLiteral("SELECT count(*) FROM KVQ_Attempts WHERE UserName = ?"),
+                           {user_});
     return q.next() ? q.value(0).toInt() : 0;
 }
 
 QVector<FinishedScore> StudentRecord::finishedScores() const
 {
-    QSqlQuery q = run(db_,
-                      QStringLiteral("SELECT StartedUtc, Percent FROM KVQ_Attempts WHERE UserName = ? "
-                                     "AND State = 'finished' ORDER BY StartedUtc, Id"),
-                      {user_});
+    QSqlQuery q = runBound(db_,
+                           QStringLiteral("SELECT StartedUtc, Percent FROM KVQ_Attempts WHERE UserName = ? "
+                                          "AND State = 'finished' ORDER BY StartedUtc, Id"),
+                           {user_});
     QVector<FinishedScore> out;
     while (q.next())
         out << FinishedScore{utcFrom(q.value(0)), q.value(1).toDouble()};
@@ -250,16 +237,16 @@ QVector<FinishedScore> StudentRecord::finishedScores() const
 
 QVector<TopicShare> StudentRecord::topicShares(int lastAnswers) const
 {
-    QSqlQuery q = run(db_,
-                      // Walks this user's attempts newest first by the (UserName, StartedUtc)
-                      // index and each one's answers by the AttemptId index, stopping at the
-                      // limit: ordering by the answers' own ids would sort all of them first.
-                      QStringLiteral("SELECT Topic, count(*), sum(IsRight) FROM (SELECT a.Topic, a.IsRight "
-                                     "FROM KVQ_Attempts t JOIN KVQ_Answers a ON a.AttemptId = t.Id "
-                                     "WHERE t.UserName = ? ORDER BY t.StartedUtc DESC, t.Id DESC, "
-                                     "a.Id DESC LIMIT ?) "
-                                     "GROUP BY Topic ORDER BY sum(IsRight) * 1.0 / count(*), Topic"),
-                      {user_, lastAnswers});
+    QSqlQuery q = runBound(db_,
+                           // Walks this user's attempts newest first by the (UserName, StartedUtc)
+                           // index and each one's answers by the AttemptId index, stopping at the
+                           // limit: ordering by the answers' own ids would sort all of them first.
+                           QStringLiteral("SELECT Topic, count(*), sum(IsRight) FROM (SELECT a.Topic, a.IsRight "
+                                          "FROM KVQ_Attempts t JOIN KVQ_Answers a ON a.AttemptId = t.Id "
+                                          "WHERE t.UserName = ? ORDER BY t.StartedUtc DESC, t.Id DESC, "
+                                          "a.Id DESC LIMIT ?) "
+                                          "GROUP BY Topic ORDER BY sum(IsRight) * 1.0 / count(*), Topic"),
+                           {user_, lastAnswers});
     QVector<TopicShare> out;
     while (q.next())
         out << TopicShare{q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt()};
@@ -269,11 +256,11 @@ QVector<TopicShare> StudentRecord::topicShares(int lastAnswers) const
 void StudentRecord::erase()
 {
     Transaction both(db_);  // never answers without their attempt, nor the reverse
-    run(db_,
-        QStringLiteral("DELETE FROM KVQ_Answers WHERE AttemptId IN "
-                       "(SELECT Id FROM KVQ_Attempts WHERE UserName = ?)"),
-        {user_});
-    run(db_, QStringLiteral("DELETE FROM KVQ_Attempts WHERE UserName = ?"), {user_});
+    runBound(db_,
+             QStringLiteral("DELETE FROM KVQ_Answers WHERE AttemptId IN "
+                            "(SELECT Id FROM KVQ_Attempts WHERE UserName = ?)"),
+             {user_});
+    runBound(db_, QStringLiteral("DELETE FROM KVQ_Attempts WHERE UserName = ?"), {user_});
     both.commit();
 }
 
@@ -302,9 +289,9 @@ void ensure(QSqlDatabase db)
         QStringLiteral("CREATE INDEX IF NOT EXISTS KVQ_Answers_Attempt ON KVQ_Answers (AttemptId)"),
     };
     for (const QString& sql : statements)
-        run(db, sql);
+        runBound(db, sql);
     const SqlDialect& dialect = SqlDialect::sqlite();
-    QSqlQuery columns = run(db, dialect.columnsOf(QStringLiteral("KVQ_Test")));
+    QSqlQuery columns = runBound(db, dialect.columnsOf(QStringLiteral("KVQ_Test")));
     // Only a scratch table laid out as the windows need it (fourteen columns) gets the attempt
     // column after them; a damaged one is left as it is, to be reported when opened.
     int scratchColumns = 0;
@@ -314,7 +301,7 @@ void ensure(QSqlDatabase db)
         hasAttemptColumn |= columns.value(dialect.columnNameField()).toString().compare(attemptColumn, Qt::CaseInsensitive) == 0;
     }
     if (scratchColumns >= 14 && !hasAttemptColumn)
-        run(db, QStringLiteral("ALTER TABLE KVQ_Test ADD COLUMN TAttempt INTEGER"));
+        runBound(db, QStringLiteral("ALTER TABLE KVQ_Test ADD COLUMN TAttempt INTEGER"));
 }
 
 bool hasRecord(QSqlDatabase db)

@@ -1,0 +1,19 @@
+#include "bound_query.h"
+
+#include "bank_error.h"
+#include "sql_dialect.h"
+
+#include <QSqlError>
+
+QSqlQuery runBound(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw BankError(SqlDialect::describeAny(q.lastError()));
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw BankError(SqlDialect::describeAny(q.lastError()));
+    return q;
+}
