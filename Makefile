@@ -9,7 +9,7 @@ else
 CMAKE_OPTS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench package clean
 
 all: build
 
@@ -37,6 +37,12 @@ bench: build
 	  --kvq $(BUILD)/kvq --floor $(BUILD)/bench/floor-startup --rounds 15 \
 	  --callgrind --kvq-startup $(BUILD)/bench/kvq-startup --data $(BUILD) \
 	  | tee $(BUILD)/bench-data/startup-x.md
+
+# The Debian package of the normal build (never the sanitized one), in $(BUILD)/.
+package: build
+	@test "$(SANITIZE)" != 1 || { echo "make package: the sanitized build is not packaged" >&2; exit 1; }
+	@cd $(BUILD) && cpack -G DEB
+	@lintian --fail-on error --tag-display-limit 0 $(BUILD)/kvq_*.deb
 
 clean:
 	rm -rf build build-sanitize

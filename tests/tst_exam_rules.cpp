@@ -179,6 +179,38 @@ private slots:
         QCOMPARE(presets[2].name, QStringLiteral("Germania SRC (24 întrebări, 30 min, 19 bune)"));
     }
 
+    // The names in the interface's language where the file gives them, the figures the same.
+    void presetNamesInEnglish()
+    {
+        const QString shipped = QStringLiteral(KVQ_SOURCE_DIR "/data/exam-presets.ini");
+        const QVector<ExamPreset> ro = ExamPresets::read(shipped);
+        const QVector<ExamPreset> en = ExamPresets::read(shipped, QStringLiteral("en"));
+        QCOMPARE(en.size(), ro.size());
+        QStringList names;
+        for (int i = 0; i < en.size(); ++i) {
+            names << en[i].name;
+            QCOMPARE(en[i].questions, ro[i].questions);
+            QCOMPARE(en[i].minutes, ro[i].minutes);
+            QCOMPARE(en[i].passMark, ro[i].passMark);
+        }
+        // The custom one is named by the interface's translation (none installed here).
+        QCOMPARE(names, (QStringList{"Personalizat", "UK GOC (pass mark 75 %)",
+                                     "Germany SRC (24 questions, 30 min, 19 right)",
+                                     "USA Element 7 (100 questions, 75 right)"}));
+
+        // A language the file does not name keeps the names as written.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.ini"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[presets]\norder=custom, school\n[custom]\nname=Personalizat\n"
+                "[school]\nname=Școala\nname_en=School\n");
+        f.close();
+        QCOMPARE(ExamPresets::read(path, QStringLiteral("en"))[1].name, QStringLiteral("School"));
+        QCOMPARE(ExamPresets::read(path, QStringLiteral("de"))[1].name, QStringLiteral("Școala"));
+        QCOMPARE(ExamPresets::read(path, QStringLiteral("en")).size(), 2);
+    }
+
     void missingOrOddPresetsFile()
     {
         QCOMPARE(ExamPresets::read(QStringLiteral("/nonexistent/exam-presets.ini")).size(), 1);

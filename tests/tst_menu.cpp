@@ -1,5 +1,6 @@
 // The menu window: reached from the welcome window, it leads to the activity windows and ends
 // the program.
+#include "app/interface_language.h"
 #include "app/kvq_windows.h"
 #include "selftest/selftest_window.h"
 #include "bank/table.h"
@@ -19,6 +20,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -41,6 +44,45 @@ QAction* action(QWidget* menu, const char* name)
 class TestMenu : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // The choices the menu saves go to the test's own settings.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+    }
+
+    // "Opțiuni": the interface language, chosen for the next start, and "Despre kvq".
+    void optionsMenu()
+    {
+        ScriptedDialogs dialogs;
+        BankFolder folder = BankFolder::realBank();
+        KvqWindows windows(folder.path());
+        MenuWindow* menu = windows.frmKVQ_Alege();
+        QCOMPARE(action(menu, "LimbaRo1")->isChecked(), true);
+        QCOMPARE(action(menu, "LimbaEn1")->isChecked(), false);
+
+        action(menu, "LimbaEn1")->trigger();
+        QCOMPARE(InterfaceLanguage::saved(), InterfaceLanguage::english);
+        QCOMPARE(dialogs.texts(), QStringList{"Limba interfeței se va schimba la următoarea "
+                                              "pornire a programului."});
+        QCOMPARE(action(menu, "LimbaEn1")->isChecked(), true);
+        // Back to the language the program runs in: saved, and nothing to say.
+        dialogs.clear();
+        action(menu, "LimbaRo1")->trigger();
+        QCOMPARE(InterfaceLanguage::saved(), InterfaceLanguage::romanian);
+        QVERIFY(dialogs.boxes.isEmpty());
+
+        action(menu, "Despre1")->trigger();
+        QCOMPARE(dialogs.boxes.size(), 1);
+        QCOMPARE(dialogs.boxes[0].caption, "Despre kvq");
+        const QString about = dialogs.boxes[0].text;
+        for (const QString& part : {QStringLiteral("versiunea " KVQ_VERSION),
+                                    QStringLiteral("GPL-3.0-or-later"), QStringLiteral("CC-BY-SA-4.0"),
+                                    QStringLiteral("CC0-1.0"), QStringLiteral("Liberation Sans"),
+                                    QStringLiteral("Desenele")})
+            QVERIFY2(about.contains(part), qPrintable(part));
+    }
+
     void okShowsTheMenuWindowOnce()
     {
         ScriptedDialogs dialogs;
@@ -81,7 +123,8 @@ private slots:
         QCOMPARE(shape, (QStringList{"Terminat", "Engleza", " Invatare", " Testare", "Romana",
                                      " Invatare", " Testrae", "Studiu", " Progres",
                                      " Examen și exerciții", "Bancă", " Importă întrebări…",
-                                     " Exportă întrebări…"}));
+                                     " Exportă întrebări…", "Opțiuni", " Limba interfeței",
+                                     " Despre kvq"}));
         QVERIFY(dialogs.boxes.isEmpty());
     }
 

@@ -87,19 +87,18 @@ private slots:
         QVERIFY2(got.contains(beside.filePath("kvq.ini")) && got.contains("a password is not kept"), qPrintable(got));
     }
 
-    // The program's choice: --server (either form) before any kvq.ini; without both, the file.
+    // The program's choice: settings given on the command line before any kvq.ini; without
+    // both, the data file.
     void choose()
     {
         QTemporaryDir config;
         writeFile(config.filePath("kvq.ini"), "[server]\nhost=from-ini\n");
         const QStringList folders{config.path()};
-        QCOMPARE(ServerSettings::choose({"kvq", "--server", "host=given"}, folders)->host, QString("given"));
-        QCOMPARE(ServerSettings::choose({"kvq", "--server=host=given dbname=d"}, folders)->dbname, QString("d"));
-        QCOMPARE(ServerSettings::choose({"kvq"}, folders)->host, QString("from-ini"));
-        QVERIFY(!ServerSettings::choose({"kvq", "--other"}, {}));
-        QVERIFY(errorOf([&] { ServerSettings::choose({"kvq", "--server"}, folders); }).startsWith("--server needs"));
-        // The program's own name is no option, whatever it is called.
-        QVERIFY(!ServerSettings::choose({"--server"}, {}));
+        QCOMPARE(ServerSettings::choose(QString("host=given dbname=d"), folders)->host, QString("given"));
+        QCOMPARE(ServerSettings::choose(std::nullopt, folders)->host, QString("from-ini"));
+        QVERIFY(!ServerSettings::choose(std::nullopt, {}));
+        // Given but empty is an error, never a quiet fall back to the ini or the file.
+        QVERIFY(errorOf([&] { ServerSettings::choose(QString(""), folders); }).contains("they are empty"));
     }
 };
 

@@ -29,10 +29,12 @@ constexpr int kBankSize = 121;
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(KVQ_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Makes and checks the kvq question bank and keeps its accounts."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("command"),
         QStringLiteral("validate, build, update-questions, import, export, generate, add-account, "

@@ -1,12 +1,13 @@
 // kvq-screenshots: draws the windows as a student sees them into PNG files, at the sizes given,
 // for looking at layouts without a display (QT_QPA_PLATFORM=offscreen).
 //
-//   kvq-screenshots --data FOLDER --out FOLDER [--size 1366x768 ...]
+//   kvq-screenshots --data FOLDER --out FOLDER [--size 1366x768 ...] [--lang en] [--zoom 200]
 //
 // Everything is drawn over copies of the data file, which is left as it was. The progress window
 // is drawn twice: with no record, then with a made-up record of 60 tests (sample_record.h). The
 // exam window is drawn over that copy too.
 #include "app/dialogs.h"
+#include "app/interface_language.h"
 #include "app/kvq_windows.h"
 #include "bank/question_bank.h"
 #include "exam/exam_window.h"
@@ -17,6 +18,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_window.h"
 #include "widgets/artwork.h"
+#include "widgets/zoom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -62,7 +64,9 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.addOptions({{QStringLiteral("data"), QStringLiteral("Folder of the data file."), QStringLiteral("dir")},
                        {QStringLiteral("out"), QStringLiteral("Folder for the pictures."), QStringLiteral("dir")},
-                       {QStringLiteral("size"), QStringLiteral("Window size WxH (repeatable)."), QStringLiteral("size")}});
+                       {QStringLiteral("size"), QStringLiteral("Window size WxH (repeatable)."), QStringLiteral("size")},
+                       {QStringLiteral("lang"), QStringLiteral("Interface language (ro, en)."), QStringLiteral("language")},
+                       {QStringLiteral("zoom"), QStringLiteral("Text zoom of every window, in %."), QStringLiteral("percent")}});
     parser.addHelpOption();
     parser.process(app);
     SilentDialogs dialogs;
@@ -71,6 +75,12 @@ int main(int argc, char* argv[])
     if (sizes.isEmpty())
         sizes << QStringLiteral("1366x768");
     const QDir out(parser.value(QStringLiteral("out")));
+
+    if (parser.isSet(QStringLiteral("lang")))
+        InterfaceLanguage::install(parser.value(QStringLiteral("lang")));
+    // Every window at the zoom asked for (100 % when none), whatever a previous run kept.
+    const int zoom = parser.isSet(QStringLiteral("zoom")) ? parser.value(QStringLiteral("zoom")).toInt() : 100;
+    const auto zoomed = [zoom](QWidget* window) { WindowZoom::of(window)->setPercent(zoom); };
 
     // The windows draw over copies of the data file: a test and a record are written into it.
     const QDir data(parser.value(QStringLiteral("data")));
@@ -106,14 +116,17 @@ int main(int argc, char* argv[])
             {QStringLiteral("learning-ro"), windows.frm_IRo_KVQ()},
             {QStringLiteral("selftest-en"), test},
         };
-        for (const auto& [name, window] : shots)
+        for (const auto& [name, window] : shots) {
+            zoomed(window);
             shoot(window, size.expandedTo(window->minimumSize()), out.filePath(name + u'-' + s + QStringLiteral(".png")));
+        }
     }
     click(test, "Inapoi");
 
     QuestionBank bank(copyOfData(QStringLiteral("record")));
     bank.Con_KVQ.open(Credentials{});
     ProgressWindow progress(bank, nullptr);
+    zoomed(&progress);
     const auto shootProgress = [&](const QString& name) {
         for (const QString& s : sizes) {
             const QStringList wh = s.split(u'x');
@@ -131,6 +144,7 @@ int main(int argc, char* argv[])
     qint64 now = 0;
     ExamWindow exam(bank, data.filePath(ExamPresets::fileName), nullptr);
     exam.session().setClock([&now] { return now; });
+    zoomed(&exam);
     const auto shootExam = [&](const QString& name) {
         for (const QString& s : sizes) {
             const QStringList wh = s.split(u'x');

@@ -1,18 +1,38 @@
 #include "kvq_application.h"
 
+#include "command_line.h"
+#include "data_location.h"
+#include "dialogs.h"
 #include "error_handler.h"
+#include "interface_language.h"
 #include "kvq_windows.h"
 #include "widgets/artwork.h"
 #include "shell/main_window.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+// ~/.config/kvq: where the README tells a user to put kvq.ini (Qt's own application folder
+// would add the organisation's name as a second level).
+QString userConfigFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("kvq"));
+}
+}  // namespace
 
 KvqApplication::KvqApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     Artwork::registerArtwork();
     setWindowIcon(Artwork::icon(QStringLiteral(":/kvq.svg")));
-    setDesktopFileName(QStringLiteral("kvq"));
+    // The settings and the user's data folder are named after these.
+    setOrganizationName(QStringLiteral("kvq"));
+    setApplicationName(QStringLiteral("kvq"));
+    setApplicationVersion(QStringLiteral(KVQ_VERSION));
+    setDesktopFileName(QStringLiteral("ro.kvq.Trainer"));
 }
 
 bool KvqApplication::notify(QObject* receiver, QEvent* event)
@@ -24,17 +44,39 @@ bool KvqApplication::notify(QObject* receiver, QEvent* event)
 
 int KvqApplication::run()
 {
-    // The classroom server, when --server or a kvq.ini names one; else the data file.
-    std::optional<ServerSettings> server;
+    const CommandLine::Options options = CommandLine::parseOrExit();
+    InterfaceLanguage::install(options.language.isEmpty() ? InterfaceLanguage::saved()
+                                                          : options.language);
+
+    // The classroom server, when --server or a kvq.ini names one; else the data file. A data file
+    // named on the command line outweighs a kvq.ini.
+    KvqWindows::Sources sources;
     try {
-        server = ServerSettings::choose(
-            arguments(), {applicationDirPath(),
-                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)});
+        if (options.dataFile.isEmpty())
+            sources.server = ServerSettings::choose(options.server,
+                                                    {applicationDirPath(), userConfigFolder()});
     } catch (const std::exception& error) {
         showError(error);
         return 1;
     }
-    KvqWindows windows(applicationDirPath(), server);
+    sources.examPresets = DataLocation::examPresets(applicationDirPath());
+
+    // The data file is looked for (and the user's copy made) only when it is the bank.
+    DataLocation::Found found{DataLocation::shippedBank(applicationDirPath())};
+    if (!sources.server) {
+        runGuarded([&] {
+            found = DataLocation::find(
+                options.dataFile, applicationDirPath(),
+                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        });
+        sources.dataFile = found.file;
+    }
+
+    KvqWindows windows(sources);
     windows.frmMain()->showMaximized();
+    // Told once the welcome window is up, after the login and the welcome.
+    const QString notice = DataLocation::notice(found);
+    if (!notice.isEmpty())
+        QTimer::singleShot(0, this, [notice] { Dialogs::instance().information(notice); });
     return exec();
 }

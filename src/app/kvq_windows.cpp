@@ -9,6 +9,7 @@
 #include "progress/progress_window.h"
 #include "selftest/selftest_window.h"
 #include "widgets/artwork.h"
+#include "widgets/zoom.h"
 #include "shell/main_window.h"
 #include "shell/bank_transfer.h"
 #include "shell/menu_window.h"
@@ -17,12 +18,18 @@
 #include <QDir>
 
 KvqWindows::KvqWindows(const QString& dataFolder, const std::optional<ServerSettings>& server)
-    : dataFolder_(dataFolder), quit_([] { QCoreApplication::quit(); })
+    : KvqWindows(Sources{QDir(dataFolder).filePath(Schema::fileName), server,
+                         QDir(dataFolder).filePath(ExamPresets::fileName)})
+{
+}
+
+KvqWindows::KvqWindows(const Sources& sources)
+    : examPresets_(sources.examPresets), quit_([] { QCoreApplication::quit(); })
 {
     Artwork::registerArtwork();
-    // The folder of the executable, then the file name: the data file is looked for there only.
-    bank_ = server ? std::make_unique<QuestionBank>(*server)
-                   : std::make_unique<QuestionBank>(QDir(dataFolder).filePath(Schema::fileName));
+    WindowZoom::enableForApplication();
+    bank_ = sources.server ? std::make_unique<QuestionBank>(*sources.server)
+                           : std::make_unique<QuestionBank>(sources.dataFile);
     bank_->Con_KVQ.setLoginPrompt(
         [](const QString& database) { return Dialogs::instance().login(database); });
     QuestionBank& bank = *bank_;
@@ -67,8 +74,7 @@ ProgressWindow* KvqWindows::progressWindow()
 ExamWindow* KvqWindows::examWindow()
 {
     if (!frmExamen_)
-        frmExamen_ = new ExamWindow(*bank_, QDir(dataFolder_).filePath(ExamPresets::fileName),
-                                    frmMain_.get());
+        frmExamen_ = new ExamWindow(*bank_, examPresets_, frmMain_.get());
     return frmExamen_;
 }
 

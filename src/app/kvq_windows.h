@@ -23,9 +23,17 @@ class SelfTestWindow;
 class KvqWindows : public QObject {
     Q_OBJECT
 public:
-    // The bank is the data file in dataFolder, or the server when one is given.
+    // The bank is the data file in dataFolder, or the server when one is given; the exam presets
+    // are those in dataFolder.
     explicit KvqWindows(const QString& dataFolder,
                         const std::optional<ServerSettings>& server = std::nullopt);
+    // Each source named in full.
+    struct Sources {
+        QString dataFile;  // the bank when no server is given
+        std::optional<ServerSettings> server;
+        QString examPresets;  // the exam presets file; a missing one gives only the custom choice
+    };
+    explicit KvqWindows(const Sources& sources);
     ~KvqWindows() override;
 
     QuestionBank& bank() const { return *bank_; }
@@ -56,6 +64,6 @@ private:
     SelfTestWindow* frm_T_Ro_KVQ_ = nullptr;
     ProgressWindow* frmProgres_ = nullptr;
     ExamWindow* frmExamen_ = nullptr;
-    QString dataFolder_;
+    QString examPresets_;
     std::function<void()> quit_;
 };

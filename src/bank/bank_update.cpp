@@ -10,9 +10,11 @@
 #include "schema.h"
 #include "transaction.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace {
 
@@ -46,23 +48,12 @@ private:
 
 namespace BankUpdate {
 
-void replaceQuestions(const QVector<Question>& english, const QVector<Question>& romanian,
-                      const QVector<Topic>& topics, const QString& path)
+namespace {
+
+// Replaces the question tables of the connection's file by those of the question bank `fresh`;
+// the caller holds the lock.
+void replaceFrom(const QString& fresh, AdminConnection& connection)
 {
-    AdminConnection connection(path);  // a question bank that is there, or a clear error
-    FileLock lock(FileLock::pathFor(path));
-    if (lock.acquire(Connection::busyTimeout()) == FileLock::Outcome::Busy)
-        throw BankError(
-            QStringLiteral("The file '%1' is in use by another copy of the program.").arg(path));
-
-    // The questions are stored and checked exactly as a build stores them, in a file of their
-    // own; the data file then takes them over in one transaction.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        throw BankError(QStringLiteral("Could not make a temporary folder: %1").arg(scratch.errorString()));
-    const QString fresh = scratch.filePath(Schema::fileName);
-    BankFile::build(english, romanian, fresh, topics);
-
     const QSqlDatabase db = connection.database();
     Attached attached(db, fresh);
     Transaction changes(db);
@@ -80,6 +71,52 @@ void replaceQuestions(const QVector<Question>& english, const QVector<Question>&
         throw BankError(faults.join(u'\n'));
     BankVersion::stamp(db);
     changes.commit();
+}
+
+std::unique_ptr<FileLock> lockFor(const QString& path)
+{
+    auto lock = std::make_unique<FileLock>(FileLock::pathFor(path));
+    if (lock->acquire(Connection::busyTimeout()) == FileLock::Outcome::Busy)
+        throw BankError(
+            QStringLiteral("The file '%1' is in use by another copy of the program.").arg(path));
+    return lock;
+}
+
+QTemporaryDir& checked(QTemporaryDir& scratch)
+{
+    if (!scratch.isValid())
+        throw BankError(QStringLiteral("Could not make a temporary folder: %1").arg(scratch.errorString()));
+    return scratch;
+}
+
+}  // namespace
+
+void replaceQuestions(const QVector<Question>& english, const QVector<Question>& romanian,
+                      const QVector<Topic>& topics, const QString& path)
+{
+    AdminConnection connection(path);  // a question bank that is there, or a clear error
+    const auto lock = lockFor(path);
+
+    // The questions are stored and checked exactly as a build stores them, in a file of their
+    // own; the data file then takes them over in one transaction.
+    QTemporaryDir scratch;
+    const QString fresh = checked(scratch).filePath(Schema::fileName);
+    BankFile::build(english, romanian, fresh, topics);
+    replaceFrom(fresh, connection);
+}
+
+void takeQuestionsFrom(const QString& bankFile, const QString& path)
+{
+    AdminConnection connection(path);
+    const auto lock = lockFor(path);
+    // A copy is attached, so that the other file is never written, not even its journal.
+    QTemporaryDir scratch;
+    const QString fresh = checked(scratch).filePath(Schema::fileName);
+    if (!QFile::copy(bankFile, fresh))
+        throw BankError(QStringLiteral("The question bank '%1' could not be read.").arg(bankFile));
+    QFile::setPermissions(fresh, QFile::permissions(fresh) | QFileDevice::WriteOwner);
+    AdminConnection{fresh};  // a question bank, or a clear error
+    replaceFrom(fresh, connection);
 }
 
 }  // namespace BankUpdate

@@ -15,4 +15,8 @@ namespace BankUpdate {
 void replaceQuestions(const QVector<Question>& english, const QVector<Question>& romanian,
                       const QVector<Topic>& topics, const QString& path);
 
+// The same replacement with the questions and topics of another data file (a newer shipped bank),
+// which is only read.
+void takeQuestionsFrom(const QString& bankFile, const QString& path);
+
 }  // namespace BankUpdate

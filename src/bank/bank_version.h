@@ -14,4 +14,8 @@ constexpr int current = 1;
 // Throws BankError.
 void stamp(const QSqlDatabase& db);
 
+// The version a data file holds, read from its header without opening it as a database; 0 when
+// the file cannot be read or is not an SQLite file.
+int ofFile(const QString& path);
+
 }  // namespace BankVersion

@@ -112,19 +112,11 @@ std::optional<ServerSettings> ServerSettings::find(const QStringList& folders)
     return std::nullopt;
 }
 
-std::optional<ServerSettings> ServerSettings::choose(const QStringList& arguments,
+std::optional<ServerSettings> ServerSettings::choose(const std::optional<QString>& given,
                                                     const QStringList& folders)
 {
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == u"--server") {
-            if (i + 1 >= arguments.size())
-                throw BankError(QStringLiteral("--server needs \"host=… port=… dbname=…\""));
-            return parse(arguments[i + 1]);
-        }
-        if (a.startsWith(QLatin1String("--server=")))
-            return parse(a.mid(9));
-    }
+    if (given)
+        return parse(*given);
     return find(folders);
 }
 

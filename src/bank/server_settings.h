@@ -21,9 +21,9 @@ struct ServerSettings {
     static std::optional<ServerSettings> fromIni(const QString& path);
     // The first kvq.ini of these folders that has a [server] section.
     static std::optional<ServerSettings> find(const QStringList& folders);
-    // The program's choice: `--server TEXT` (or `--server=TEXT`) among the arguments, else the
-    // kvq.ini of these folders; nullopt: the data file. Throws BankError.
-    static std::optional<ServerSettings> choose(const QStringList& arguments,
+    // The program's choice: the settings given on its command line, else the kvq.ini of these
+    // folders; nullopt: the data file. Throws BankError.
+    static std::optional<ServerSettings> choose(const std::optional<QString>& given,
                                                 const QStringList& folders);
 
     // How the server is named in messages: "host:port/dbname".

@@ -1,14 +1,23 @@
 #include "exam_presets.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
 
 namespace ExamPresets {
 
-ExamPreset custom() { return ExamPreset{QStringLiteral("Personalizat"), 0, 0, 0}; }
+namespace {
+// The custom preset's name as the file writes it.
+const char* const kCustom = QT_TRANSLATE_NOOP("ExamPresets", "Personalizat");
+}  // namespace
 
-QVector<ExamPreset> read(const QString& path)
+ExamPreset custom()
+{
+    return ExamPreset{QCoreApplication::translate("ExamPresets", kCustom), 0, 0, 0};
+}
+
+QVector<ExamPreset> read(const QString& path, const QString& language)
 {
     QVector<ExamPreset> out;
     if (QFileInfo::exists(path)) {
@@ -22,7 +31,14 @@ QVector<ExamPreset> read(const QString& path)
             ini.beginGroup(key.trimmed());
             ExamPreset p;
             // A name with commas reads as a list: joined again as written.
-            p.name = ini.value(QStringLiteral("name"), key.trimmed()).toStringList().join(QStringLiteral(", "));
+            const auto name = [&](const QString& k, const QString& otherwise) {
+                return ini.value(k, otherwise).toStringList().join(QStringLiteral(", "));
+            };
+            p.name = name(QStringLiteral("name"), key.trimmed());
+            if (p.name == QLatin1String(kCustom))
+                p.name = custom().name;
+            if (!language.isEmpty())
+                p.name = name(QStringLiteral("name_") + language, p.name);
             p.questions = std::clamp(ini.value(QStringLiteral("questions")).toInt(), 0, 100000);
             p.minutes = std::clamp(ini.value(QStringLiteral("minutes")).toInt(), 0, 180);
             p.passMark = std::clamp(ini.value(QStringLiteral("passmark")).toInt(), 0, 100);

@@ -17,8 +17,9 @@ namespace ExamPresets {
 inline const QString fileName = QStringLiteral("exam-presets.ini");
 
 // The presets of the file, in its order; a missing or unreadable file gives only the custom one.
-QVector<ExamPreset> read(const QString& path);
-// "Personalizat": nothing preset.
+// A preset's name is its `name_<language>` when the file gives one (name_en=…), else its `name`.
+QVector<ExamPreset> read(const QString& path, const QString& language = QString());
+// "Personalizat" in the interface's language: nothing preset.
 ExamPreset custom();
 
 }  // namespace ExamPresets

@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "app/error_handler.h"
+#include "app/interface_language.h"
 #include "bank/bank_error.h"
 #include "bank/exam_questions.h"
 #include "bank/question_bank.h"
@@ -67,7 +68,7 @@ QString ExamWindow::nothingToRepeatText()
 
 ExamWindow::ExamWindow(QuestionBank& bank, const QString& presetsFile, QWidget* parent)
     : QWidget(parent, Qt::Window), bank_(bank), session_(bank.Con_KVQ, this),
-      presets_(ExamPresets::read(presetsFile))
+      presets_(ExamPresets::read(presetsFile, InterfaceLanguage::current()))
 {
     setObjectName(QStringLiteral("frmExamen"));
     buildUi();

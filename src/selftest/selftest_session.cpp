@@ -63,11 +63,12 @@ QString combinationsText(qint64 n, int k)
 QString SelfTestSession::noticeText(qint64 questions)
 {
     if (questions != 121) {
-        // Romanian puts "de" between a number and its noun from twenty on (but not after 101-119).
+        // Romanian puts "de" between a number and its noun from twenty on (but not after 101-119):
+        // the number is translated with its noun, as another language words it.
         const qint64 lastTwo = questions % 100;
-        const QString count = lastTwo == 0 || lastTwo >= 20 ? QStringLiteral("%1 de").arg(questions)
-                                                            : QString::number(questions);
-        return tr(" Apasă Ok!     Ai răbdare!      Din cele %1 întrebări, selectez aleator 30 de "
+        const QString count = lastTwo == 0 || lastTwo >= 20 ? tr("%1 de întrebări").arg(questions)
+                                                            : tr("%1 întrebări").arg(questions);
+        return tr(" Apasă Ok!     Ai răbdare!      Din cele %1, selectez aleator 30 de "
                   "întrebări  distincte.    C(%2,30)=%3      Zabrec vă urează Succes!!! ")
             .arg(count)
             .arg(questions)

@@ -192,7 +192,7 @@ QWidget* SelfTestWindow::buildStartPanel()
 QWidget* SelfTestWindow::buildAnswerPanel()
 {
     Panel3 = panel(this, "Panel3");
-    bitbtnUrmat = glyphButton(QStringLiteral("Confirm"), QStringLiteral(":/arrow-down.svg"), Panel3,
+    bitbtnUrmat = glyphButton(tr("Confirm"), QStringLiteral(":/arrow-down.svg"), Panel3,
                               "bitbtnUrmat");
     TextStyle::setFont(bitbtnUrmat, TextStyle::sansSerif, 13, TextStyle::Bold);
     TextStyle::setTextColor(bitbtnUrmat, Qt::blue);
@@ -314,8 +314,8 @@ QWidget* SelfTestWindow::buildExplanation()
 QWidget* SelfTestWindow::buildBottomRow()
 {
     auto* row = new QWidget(this);
-    auto* inapoi = glyphButton(QStringLiteral("Înapoi"), QStringLiteral(":/hand-left.svg"), row, "Inapoi");
-    auto* terminat = glyphButton(QStringLiteral("Terminat"), QStringLiteral(":/door.svg"), row, "Terminat");
+    auto* inapoi = glyphButton(tr("Înapoi"), QStringLiteral(":/hand-left.svg"), row, "Inapoi");
+    auto* terminat = glyphButton(tr("Terminat"), QStringLiteral(":/door.svg"), row, "Terminat");
     auto* verificare = new QPushButton(tr("Verificare Test"), row);
     verificare->setObjectName(QStringLiteral("BitBtnVerificareTestare"));
     verificare->setMinimumHeight(40);

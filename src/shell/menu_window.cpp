@@ -1,6 +1,9 @@
 #include "menu_window.h"
 
+#include "about_text.h"
+#include "app/dialogs.h"
 #include "app/error_handler.h"
+#include "app/interface_language.h"
 #include "widgets/artwork.h"
 #include "widgets/memo_heights.h"
 #include "widgets/text_style.h"
@@ -8,6 +11,8 @@
 #include "welcome_texts.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -60,6 +65,8 @@ void MenuWindow::buildUi()
     entry(banca, tr("Exportă întrebări…"), "ExportIntrebari1", QKeySequence(),
           &MenuWindow::ExportIntrebari1Click);
 
+    buildOptionsMenu(menuBar);
+
     auto* memo1 = new QPlainTextEdit(WelcomeTexts::instructions(), this);
     memo1->setObjectName(QStringLiteral("Memo1"));
     memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -77,9 +84,40 @@ void MenuWindow::buildUi()
     WindowSize::fitMinimumSize(this, menuBar->sizeHint().width());
 }
 
-QMenu* MenuWindow::submenu(QMenuBar* bar, const QString& text, const char* name)
+// "Opțiuni" stays the last menu of the bar.
+void MenuWindow::buildOptionsMenu(QMenuBar* bar)
 {
-    QMenu* menu = bar->addMenu(text);
+    QMenu* optiuni = submenu(bar, tr("Opțiuni"), "Optiuni1");
+    QMenu* limba = submenu(optiuni, tr("Limba interfeței"), "LimbaInterfetei1");
+    auto* languages = new QActionGroup(limba);
+    const struct {
+        QString language;
+        QString text;
+        const char* name;
+    } choices[] = {
+        {InterfaceLanguage::romanian, tr("Română"), "LimbaRo1"},
+        {InterfaceLanguage::english, tr("English"), "LimbaEn1"},
+    };
+    for (const auto& choice : choices) {
+        auto* action = new QAction(choice.text, languages);
+        action->setObjectName(QString::fromLatin1(choice.name));
+        action->setCheckable(true);
+        action->setChecked(choice.language == InterfaceLanguage::current());
+        const QString language = choice.language;
+        connect(action, &QAction::triggered, this,
+                guarded([this, language] { chooseLanguage(language); }));
+        limba->addAction(action);
+    }
+    entry(optiuni, tr("Despre kvq"), "Despre1", QKeySequence(), &MenuWindow::Despre1Click);
+}
+
+QMenu* MenuWindow::submenu(QWidget* bar, const QString& text, const char* name)
+{
+    QMenu* menu = new QMenu(text, bar);
+    if (auto* menuBar = qobject_cast<QMenuBar*>(bar))
+        menuBar->addMenu(menu);
+    else
+        bar->addAction(menu->menuAction());
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     menu->setObjectName(QString::fromLatin1(name) + QStringLiteral("Menu"));
     TextStyle::setFont(menu, TextStyle::tahoma, 16);
@@ -133,4 +171,18 @@ void MenuWindow::ExportIntrebari1Click()
 {
     if (exportQuestions_)
         exportQuestions_();
+}
+
+void MenuWindow::Despre1Click()
+{
+    Dialogs::instance().messageBox(this, AboutText::text(QStringLiteral(KVQ_VERSION)),
+                                   AboutText::caption());
+}
+
+void MenuWindow::chooseLanguage(const QString& language)
+{
+    InterfaceLanguage::save(language);
+    if (language != InterfaceLanguage::current())
+        Dialogs::instance().information(
+            tr("Limba interfeței se va schimba la următoarea pornire a programului."));
 }

@@ -33,6 +33,9 @@ public:
     void Invatare2Click();
     void estrae1Click();
     void Progres1Click();
+    void Despre1Click();
+    // "Limba interfeței": saves the choice, which takes effect at the next start.
+    void chooseLanguage(const QString& language);
     void Examen1Click();
     void ImportIntrebari1Click();
     void ExportIntrebari1Click();
@@ -43,7 +46,8 @@ signals:
 
 private:
     void buildUi();
-    QMenu* submenu(QMenuBar* bar, const QString& text, const char* name);
+    QMenu* submenu(QWidget* bar, const QString& text, const char* name);
+    void buildOptionsMenu(QMenuBar* bar);
     QAction* entry(QWidget* owner, const QString& text, const char* name, const QKeySequence& key,
                    void (MenuWindow::*handler)());
     static void bringUp(QWidget* window);

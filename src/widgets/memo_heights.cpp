@@ -94,6 +94,12 @@ void MemoHeights::refreshLater()
 
 bool MemoHeights::eventFilter(QObject* watched, QEvent* event)
 {
+    // A bigger font (zoom) needs more room for the same lines.
+    if (event->type() == QEvent::FontChange) {
+        auto* memo = static_cast<QPlainTextEdit*>(watched);
+        memo->setMinimumHeight(linesHeight(memo, minimumLines_));
+        refreshLater();
+    }
     if (event->type() == QEvent::Resize) {
         auto* resize = static_cast<QResizeEvent*>(event);
         if (resize->size().width() != resize->oldSize().width())

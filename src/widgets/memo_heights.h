@@ -9,7 +9,7 @@ class QPlainTextEdit;
 // Shares the height a layout gives a group of memos by how much text each holds, so a long
 // variant gets more room than a short question beside it. The shares follow the text whenever
 // it changes (a new row shown, typing) and whenever a memo's width changes (the text wraps
-// again). No memo gets less than `minimumLines` lines.
+// again). No memo gets less than `minimumLines` lines, in its font of the moment.
 //
 // Fit::Share hands a memo room in proportion to its text, however much the layout has to give.
 // Fit::UpToText hands a memo no more than its whole text needs: the room it cannot use goes to

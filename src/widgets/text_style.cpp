@@ -1,5 +1,7 @@
 #include "text_style.h"
 
+#include "zoom.h"
+
 #include <QPalette>
 #include <QWidget>
 
@@ -27,6 +29,7 @@ QFont font(const QString& family, int pixelSize, int style)
 void setFont(QWidget* widget, const QString& family, int pixelSize, int style)
 {
     widget->setFont(font(family, pixelSize, style));
+    WindowZoom::fontDesigned(widget);
 }
 
 void setTextColor(QWidget* widget, const QColor& color)

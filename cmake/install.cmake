@@ -1,0 +1,66 @@
+# What `cmake --install` puts where. The program finds its shipped files relative to its own
+# folder (../share/kvq), so the prefix is chosen at install time, never compiled in.
+include(GNUInstallDirs)
+set(KVQ_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/kvq)
+
+install(TARGETS kvq kvq-bank RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The shipped bank: built fresh for installing, so no record or account of a developer who used
+# the build folder's data file ever goes with it. Read-only: each user works on a copy.
+set(KVQ_SHIPPED_BANK ${CMAKE_BINARY_DIR}/shipped/KVQ_GMDSS.db)
+add_custom_command(
+  OUTPUT ${KVQ_SHIPPED_BANK}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/shipped
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${KVQ_SHIPPED_BANK}
+  COMMAND kvq-bank build --en ${CMAKE_SOURCE_DIR}/data/questions-en.txt
+                         --ro ${CMAKE_SOURCE_DIR}/data/questions-ro.txt
+                         --topics ${CMAKE_SOURCE_DIR}/data/topics.txt
+                         --out ${KVQ_SHIPPED_BANK}
+  DEPENDS kvq-bank ${KVQ_DATA_SOURCES}
+  COMMENT "Building the shipped question bank"
+  VERBATIM)
+add_custom_target(shippedbank ALL DEPENDS ${KVQ_SHIPPED_BANK})
+install(FILES ${KVQ_SHIPPED_BANK} DESTINATION ${KVQ_SHARE_DIR}
+        PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+file(GLOB KVQ_SUPPLEMENT ${CMAKE_SOURCE_DIR}/data/supplement-*.txt)
+install(FILES ${KVQ_SUPPLEMENT} ${CMAKE_SOURCE_DIR}/data/LICENSE DESTINATION ${KVQ_SHARE_DIR})
+if(EXISTS ${CMAKE_SOURCE_DIR}/data/exam-presets.ini)
+  install(FILES ${CMAKE_SOURCE_DIR}/data/exam-presets.ini DESTINATION ${KVQ_SHARE_DIR})
+endif()
+
+# The icon: the SVG, and PNG sizes rendered from it for the menus that want bitmaps.
+set(KVQ_ICON_ID ro.kvq.Trainer)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(KVQ_ICON_PNGS)
+foreach(size 16 24 32 48 64 128 256)
+  set(png ${CMAKE_BINARY_DIR}/icons/${size}x${size}/${KVQ_ICON_ID}.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
+    COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${CMAKE_SOURCE_DIR}/assets/kvq.svg
+    DEPENDS ${CMAKE_SOURCE_DIR}/assets/kvq.svg
+    VERBATIM)
+  list(APPEND KVQ_ICON_PNGS ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(icons ALL DEPENDS ${KVQ_ICON_PNGS})
+install(FILES ${CMAKE_SOURCE_DIR}/assets/kvq.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${KVQ_ICON_ID}.svg)
+
+install(FILES ${CMAKE_SOURCE_DIR}/assets/${KVQ_ICON_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/assets/${KVQ_ICON_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Debian's documentation files: the copyright file and the compressed changelog.
+set(KVQ_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+add_custom_command(
+  OUTPUT ${KVQ_CHANGELOG}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+  COMMAND sh -c "gzip -9n < '${CMAKE_SOURCE_DIR}/packaging/changelog' > '${KVQ_CHANGELOG}'"
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog
+  VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${KVQ_CHANGELOG})
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${KVQ_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME changelog.gz)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <optional>
+
+// kvq's command line. One parser holds every option; a new option is one more entry in
+// addOptions() and one more field read in read(), nothing else.
+namespace CommandLine {
+
+struct Options {
+    QString dataFile;  // --data FILE: this data file and no other; empty when not given
+    QString language;  // --lang ro|en; empty when not given (the saved choice holds)
+    // --server "host=… dbname=…": the classroom server's settings, as given; nullopt when not
+    // given (a kvq.ini may name one)
+    std::optional<QString> server;
+};
+
+// Adds kvq's options, --help and --version to `parser`.
+void addOptions(QCommandLineParser& parser);
+
+// What the parsed command line asks for. Throws std::invalid_argument with the text to print
+// when a value is not one the program knows.
+Options read(const QCommandLineParser& parser);
+
+// Parses the running program's arguments: --help and --version print and end the program (as
+// does a wrong option, with its reason and a non-zero status).
+Options parseOrExit();
+
+}  // namespace CommandLine

@@ -1,0 +1,98 @@
+#include "data_location.h"
+
+#include "bank/bank_error.h"
+#include "bank/bank_update.h"
+#include "bank/bank_version.h"
+#include "bank/schema.h"
+#include "exam/exam_presets.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace DataLocation {
+
+namespace {
+
+// Copies the shipped bank to `target` through a temporary name, so that a copy cut short never
+// looks like a data file.
+void copyBank(const QString& shipped, const QString& target)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw BankError(QStringLiteral("Could not make the folder '%1'.").arg(folder));
+    const QString partial = target + QStringLiteral(".part");
+    QFile::remove(partial);
+    QFile source(shipped);
+    if (!source.copy(partial))
+        throw BankError(QStringLiteral("Could not copy the question bank '%1' to '%2': %3")
+                            .arg(shipped, partial, source.errorString()));
+    // The shipped file is read-only; the user's copy takes the record.
+    QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!QFile::rename(partial, target)) {
+        QFile::remove(partial);
+        throw BankError(QStringLiteral("Could not make the data file '%1'.").arg(target));
+    }
+}
+
+}  // namespace
+
+QString shippedBank(const QString& programFolder)
+{
+    return QDir::cleanPath(
+        QDir(programFolder).filePath(QStringLiteral("../share/kvq/") + Schema::fileName));
+}
+
+QString examPresets(const QString& programFolder)
+{
+    const QString beside = QDir(programFolder).filePath(ExamPresets::fileName);
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(
+        QDir(programFolder).filePath(QStringLiteral("../share/kvq/") + ExamPresets::fileName));
+}
+
+Found find(const QString& requested, const QString& programFolder, const QString& userFolder)
+{
+    if (!requested.isEmpty())
+        return {requested, Change::None};
+    const QString beside = QDir(programFolder).filePath(Schema::fileName);
+    if (QFileInfo::exists(beside))
+        return {beside, Change::None};
+
+    const QString shipped = shippedBank(programFolder);
+    const QString own = QDir(userFolder).filePath(Schema::fileName);
+    if (!QFileInfo::exists(shipped))
+        return {QFileInfo::exists(own) ? own : shipped, Change::None};
+    if (!QFileInfo::exists(own)) {
+        copyBank(shipped, own);
+        return {own, Change::Copied};
+    }
+    if (BankVersion::ofFile(shipped) > BankVersion::ofFile(own)) {
+        BankUpdate::takeQuestionsFrom(shipped, own);
+        return {own, Change::Updated};
+    }
+    return {own, Change::None};
+}
+
+QString notice(const Found& found)
+{
+    switch (found.change) {
+    case Change::Copied:
+        return QCoreApplication::translate(
+                   "KvqApplication", "Banca de întrebări a fost copiată în %1; acolo se păstrează "
+                                     "și rezultatele dumneavoastră.")
+            .arg(QDir::toNativeSeparators(found.file));
+    case Change::Updated:
+        return QCoreApplication::translate(
+                   "KvqApplication", "Banca de întrebări din %1 a fost adusă la zi; rezultatele "
+                                     "dumneavoastră au fost păstrate.")
+            .arg(QDir::toNativeSeparators(found.file));
+    case Change::None:
+        break;
+    }
+    return QString();
+}
+
+}  // namespace DataLocation

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// Which data file the program opens. In order: the file named on the command line; a data file
+// beside the executable (the build folder, a portable copy); else the user's own copy in the
+// user's data folder, made from the bank shipped in ../share/kvq (relative to the executable)
+// on first start, and given the shipped questions when the shipped bank is newer (the record,
+// accounts and scratch rows stay).
+namespace DataLocation {
+
+enum class Change { None, Copied, Updated };
+
+struct Found {
+    QString file;
+    Change change = Change::None;
+};
+
+// The shipped bank of a program whose executable lies in `programFolder`.
+QString shippedBank(const QString& programFolder);
+
+// The exam presets: the file beside the executable, else the one shipped in ../share/kvq.
+QString examPresets(const QString& programFolder);
+
+// Finds (and when needed makes or updates) the data file. Throws BankError when the user's copy
+// cannot be made or updated; a missing shipped bank is not an error here: its path is returned,
+// and opening it says what is missing.
+Found find(const QString& requested, const QString& programFolder, const QString& userFolder);
+
+// The one-line notice for the user after a change; empty for none.
+QString notice(const Found& found);
+
+}  // namespace DataLocation

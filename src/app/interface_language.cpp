@@ -1,0 +1,53 @@
+#include "interface_language.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTranslator>
+
+namespace InterfaceLanguage {
+
+namespace {
+const QString kKey = QStringLiteral("interface/language");
+QString currentLanguage = romanian;
+}
+
+QStringList known() { return {romanian, english}; }
+
+QString saved()
+{
+    const QString language = QSettings().value(kKey).toString();
+    return known().contains(language) ? language : romanian;
+}
+
+void save(const QString& language) { QSettings().setValue(kKey, language); }
+
+QString current() { return currentLanguage; }
+
+bool install(const QString& language)
+{
+    QTranslator* translator = nullptr;
+    if (language != romanian) {
+        translator = new QTranslator(QCoreApplication::instance());
+        if (!translator->load(QStringLiteral(":/i18n/kvq_%1.qm").arg(language))) {
+            delete translator;
+            return false;
+        }
+    }
+    // One translation at a time: the one installed before goes, so that Romanian after English
+    // is Romanian again.
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (translator && !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    installed = translator;
+    currentLanguage = language;
+    return true;
+}
+
+}  // namespace InterfaceLanguage

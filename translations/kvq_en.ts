@@ -1,0 +1,1447 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ro">
+<context>
+    <name>BankTransfer</name>
+    <message>
+        <source>Fișiere de întrebări (*.xml *.gift *.txt *.csv);;Toate fișierele (*)</source>
+        <translation>Question files (*.xml *.gift *.txt *.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Importă întrebări</source>
+        <translation>Import questions</translation>
+    </message>
+    <message>
+        <source>Adaug întrebările în banca în limba engleză?
+(Nu: în banca în limba română)</source>
+        <translation>Add the questions to the English bank?
+(No: to the Romanian bank)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fișierul %1 (%2): %n întrebări de adăugat în %3</source>
+        <translation>
+            <numerusform>The file %1 (%2): %n question to add to %3</numerusform>
+            <numerusform>The file %1 (%2): %n questions to add to %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+Se omit %n:</source>
+        <translation>
+            <numerusform>
+Left out (%n):</numerusform>
+            <numerusform>
+Left out (%n):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+… și încă %1</source>
+        <translation>
+… and %1 more</translation>
+    </message>
+    <message>
+        <source>
+Nu este nicio întrebare de adăugat.</source>
+        <translation>
+There are no questions to add.</translation>
+    </message>
+    <message>
+        <source>
+
+Continui?</source>
+        <translation>
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Adaug întrebările…</source>
+        <translation>Adding the questions…</translation>
+    </message>
+    <message>
+        <source>Renunță</source>
+        <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>Am adăugat %n întrebări în %1; omise: %2.</source>
+        <translation>
+            <numerusform>Added %n question to %1; left out: %2.</numerusform>
+            <numerusform>Added %n questions to %1; left out: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Importul a fost anulat; banca a rămas neschimbată.</source>
+        <translation>The import was cancelled; the bank is unchanged.</translation>
+    </message>
+    <message>
+        <source>Export banca în limba engleză?
+(Nu: banca în limba română)</source>
+        <translation>Export the English bank?
+(No: the Romanian bank)</translation>
+    </message>
+    <message>
+        <source>Exportă întrebări</source>
+        <translation>Export questions</translation>
+    </message>
+    <message numerus="yes">
+        <source>Am exportat %n întrebări în %1 (%2).</source>
+        <translation>
+            <numerusform>Exported %n question to %1 (%2).</numerusform>
+            <numerusform>Exported %n questions to %1 (%2).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ErrorHandler</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>ExamPresets</name>
+    <message>
+        <source>Personalizat</source>
+        <translation>Custom</translation>
+    </message>
+</context>
+<context>
+    <name>ExamReport</name>
+    <message>
+        <source>%1: %2 din %3 răspunsuri bune (%4 %), prag %5 %</source>
+        <translation>%1: %2 of %3 answers correct (%4 %), pass mark %5 %</translation>
+    </message>
+    <message>
+        <source>PROMOVAT</source>
+        <translation>PASSED</translation>
+    </message>
+    <message>
+        <source>RESPINS</source>
+        <translation>FAILED</translation>
+    </message>
+    <message>
+        <source>fără temă</source>
+        <translation>no topic</translation>
+    </message>
+    <message>
+        <source>Rezultat: PROMOVAT</source>
+        <translation>Result: PASSED</translation>
+    </message>
+    <message>
+        <source>Rezultat: RESPINS</source>
+        <translation>Result: FAILED</translation>
+    </message>
+    <message>
+        <source>Scor: %1 răspunsuri bune din %2 (%3 %); prag de promovare %4 %.</source>
+        <translation>Score: %1 of %2 answers correct (%3 %); pass mark %4 %.</translation>
+    </message>
+    <message>
+        <source>Întrebări fără răspuns: %1.</source>
+        <translation>Unanswered questions: %1.</translation>
+    </message>
+    <message>
+        <source>Timpul a expirat: testul a fost predat automat cu răspunsurile date.</source>
+        <translation>Time ran out: the test was handed in automatically with the answers given.</translation>
+    </message>
+    <message>
+        <source>Timp folosit: %1 din %2.</source>
+        <translation>Time used: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Timp folosit: %1.</source>
+        <translation>Time used: %1.</translation>
+    </message>
+    <message>
+        <source>Pe teme:</source>
+        <translation>By topic:</translation>
+    </message>
+    <message>
+        <source>  %1: %2 din %3</source>
+        <translation>  %1: %2 of %3</translation>
+    </message>
+    <message>
+        <source>Revizuire:</source>
+        <translation>Review:</translation>
+    </message>
+    <message>
+        <source>%1. %2 [%3]</source>
+        <translation>%1. %2 [%3]</translation>
+    </message>
+    <message>
+        <source>corect</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>greșit</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>   Răspunsul tău: niciunul</source>
+        <translation>   Your answer: none</translation>
+    </message>
+    <message>
+        <source>   Răspunsul tău: %1</source>
+        <translation>   Your answer: %1</translation>
+    </message>
+    <message>
+        <source>   Răspunsul corect: %1</source>
+        <translation>   Correct answer: %1</translation>
+    </message>
+    <message>
+        <source>   Explicație: %1</source>
+        <translation>   Explanation: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExamSession</name>
+    <message>
+        <source>Întrebarea %1 nu mai este în tabela %2.</source>
+        <translation>Question %1 is no longer in the table %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ExamWindow</name>
+    <message>
+        <source>Nu ai greșeli de repetat: fiecare întrebare greșită a primit de atunci două răspunsuri bune la rând, sau nu ai greșit încă nicio întrebare.</source>
+        <translation>You have no mistakes to retry: every question you got wrong has since been answered correctly twice in a row, or you have not got any question wrong yet.</translation>
+    </message>
+    <message>
+        <source>Examen și exerciții</source>
+        <translation>Exams and practice</translation>
+    </message>
+    <message>
+        <source>Engleză</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Română</source>
+        <translation>Romanian</translation>
+    </message>
+    <message>
+        <source>Examen</source>
+        <translation>Exam</translation>
+    </message>
+    <message>
+        <source>Exercițiu</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>fără limită</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Timp suplimentar de 25 % (de exemplu pentru dislexie)</source>
+        <translation>25 % extra time (for example for dyslexia)</translation>
+    </message>
+    <message>
+        <source>Întrebări din fiecare temă, proporțional cu mărimea ei</source>
+        <translation>Questions from each topic in proportion to its size</translation>
+    </message>
+    <message>
+        <source>Amestecă variantele de răspuns</source>
+        <translation>Shuffle the answer options</translation>
+    </message>
+    <message>
+        <source>Teme</source>
+        <translation>Topics</translation>
+    </message>
+    <message>
+        <source>Începe</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Înapoi</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>&amp;Limba băncii:</source>
+        <translation>Bank &amp;language:</translation>
+    </message>
+    <message>
+        <source>&amp;Mod:</source>
+        <translation>&amp;Mode:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;del:</source>
+        <translation>Pre&amp;set:</translation>
+    </message>
+    <message>
+        <source>Număr de î&amp;ntrebări:</source>
+        <translation>&amp;Number of questions:</translation>
+    </message>
+    <message>
+        <source>&amp;Timp:</source>
+        <translation>&amp;Time:</translation>
+    </message>
+    <message>
+        <source>&amp;Prag de promovare:</source>
+        <translation>&amp;Pass mark:</translation>
+    </message>
+    <message>
+        <source>T&amp;eme (se trag întrebări numai din cele bifate):</source>
+        <translation>T&amp;opics (questions are drawn only from those ticked):</translation>
+    </message>
+    <message>
+        <source>Timpul rămas</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>Marchează întrebarea pentru revenire (F)</source>
+        <translation>Flag this question to come back to it (F)</translation>
+    </message>
+    <message>
+        <source>Explicația</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Întrebările testului</source>
+        <translation>Questions in this test</translation>
+    </message>
+    <message>
+        <source>&lt; Anterioara</source>
+        <translation>&lt; Previous</translation>
+    </message>
+    <message>
+        <source>Următoarea &gt;</source>
+        <translation>Next &gt;</translation>
+    </message>
+    <message>
+        <source>Predă</source>
+        <translation>Hand in</translation>
+    </message>
+    <message>
+        <source>Timpul rămas:</source>
+        <translation>Time left:</translation>
+    </message>
+    <message>
+        <source>Î&amp;ntrebări (✓ cu răspuns, · fără, ⚑ marcată):</source>
+        <translation>&amp;Questions (✓ answered, · unanswered, ⚑ flagged):</translation>
+    </message>
+    <message>
+        <source>Rezultatul și revizuirea</source>
+        <translation>Result and review</translation>
+    </message>
+    <message>
+        <source>Test nou</source>
+        <translation>New test</translation>
+    </message>
+    <message>
+        <source>&amp;Rezultatul pe teme și revizuirea întrebărilor:</source>
+        <translation>&amp;Result by topic and review of the questions:</translation>
+    </message>
+    <message>
+        <source>fără temă</source>
+        <translation>no topic</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>fără limită de timp</source>
+        <translation>no time limit</translation>
+    </message>
+    <message>
+        <source>%1 rămase</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>Ai un examen neterminat, început la %1 (%2). Îl continui? Nu: examenul se predă cu răspunsurile date.</source>
+        <translation>You have an unfinished exam, started at %1 (%2). Continue it? No: the exam is handed in with the answers given.</translation>
+    </message>
+    <message>
+        <source>Examen neterminat</source>
+        <translation>Unfinished exam</translation>
+    </message>
+    <message>
+        <source>Un test este în curs: predă-l întâi.</source>
+        <translation>A test is in progress: hand it in first.</translation>
+    </message>
+    <message>
+        <source>Nicio întrebare în temele alese.</source>
+        <translation>There are no questions in the chosen topics.</translation>
+    </message>
+    <message>
+        <source>Întrebarea %1 din %2</source>
+        <translation>Question %1 of %2</translation>
+    </message>
+    <message>
+        <source> (marcată)</source>
+        <translation> (flagged)</translation>
+    </message>
+    <message>
+        <source>Răspuns corect.</source>
+        <translation>Correct answer.</translation>
+    </message>
+    <message>
+        <source>Răspuns greșit; corect este %1.</source>
+        <translation>Wrong answer; the correct one is %1.</translation>
+    </message>
+    <message>
+        <source>Întrebarea %1: %2</source>
+        <translation>Question %1: %2</translation>
+    </message>
+    <message>
+        <source>cu răspuns</source>
+        <translation>answered</translation>
+    </message>
+    <message>
+        <source>fără răspuns</source>
+        <translation>unanswered</translation>
+    </message>
+    <message>
+        <source>, marcată</source>
+        <translation>, flagged</translation>
+    </message>
+    <message>
+        <source>%1 din %2 întrebări nu au răspuns. Predai testul așa?</source>
+        <translation>%1 of %2 questions have no answer. Hand in the test as it is?</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Limba</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Tipul</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Starea</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Scor</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Procent</source>
+        <translation>Percentage</translation>
+    </message>
+</context>
+<context>
+    <name>KvqApplication</name>
+    <message>
+        <source>Banca de întrebări a fost copiată în %1; acolo se păstrează și rezultatele dumneavoastră.</source>
+        <translation>The question bank has been copied to %1; your results are kept there too.</translation>
+    </message>
+    <message>
+        <source>Banca de întrebări din %1 a fost adusă la zi; rezultatele dumneavoastră au fost păstrate.</source>
+        <translation>The question bank in %1 has been updated; your results have been kept.</translation>
+    </message>
+</context>
+<context>
+    <name>LearningWindow</name>
+    <message>
+        <source>Ești la începutul fișierului!</source>
+        <translation>You are at the first question!</translation>
+    </message>
+    <message>
+        <source>GMDSS - Învățare  (eng.) prin parcurgerea bateriei de teste</source>
+        <translation>GMDSS - Learning (English) by going through the question bank</translation>
+    </message>
+    <message>
+        <source>Învățarea   pentru obținerea certificatului de operator GMDSS prin parcurgerea  tuturor întrebărilor și variantelor de răspuns (engleză)</source>
+        <translation>Learning for the GMDSS operator certificate by going through all the questions and answer options (English)</translation>
+    </message>
+    <message>
+        <source>Întrebare:</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>Întrebare</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Ești la sfârsitul fișierului!</source>
+        <translation>You are at the last question!</translation>
+    </message>
+    <message>
+        <source>GMDSS - Învățarea (rom).  prin parcurgerea bateriei de teste</source>
+        <translation>GMDSS - Learning (Romanian) by going through the question bank</translation>
+    </message>
+    <message>
+        <source>Învățarea   pentru obținerea certificatului de operator GMDSS prin parcurgerea  tuturor întrebărilor și variantelor de răspuns (limba română)</source>
+        <translation>Learning for the GMDSS operator certificate by going through all the questions and answer options (Romanian)</translation>
+    </message>
+    <message>
+        <source>Intrebare:</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>Intrebare</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Ești la sfârșitul fișierului!</source>
+        <translation>You are at the last question!</translation>
+    </message>
+    <message>
+        <source>Varianta de răspuns:</source>
+        <translation>Answer options:</translation>
+    </message>
+    <message>
+        <source>Varianta %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>Explicația întrebării</source>
+        <translation>Explanation of the question</translation>
+    </message>
+    <message>
+        <source>Verific</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Arată varianta corectă (%1)</source>
+        <translation>Show the correct option (%1)</translation>
+    </message>
+    <message>
+        <source>Varianta corectă</source>
+        <translation>Correct option</translation>
+    </message>
+    <message>
+        <source>Prima întrebare</source>
+        <translation>First question</translation>
+    </message>
+    <message>
+        <source>Întrebarea următoare</source>
+        <translation>Next question</translation>
+    </message>
+    <message>
+        <source>Întrebarea anterioară</source>
+        <translation>Previous question</translation>
+    </message>
+    <message>
+        <source>Ultima întrebare</source>
+        <translation>Last question</translation>
+    </message>
+    <message>
+        <source>Înapoi</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Terminat</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Înapoi la meniu</source>
+        <translation>Back to the menu</translation>
+    </message>
+    <message>
+        <source>Închide programul</source>
+        <translation>Close the program</translation>
+    </message>
+    <message>
+        <source>Tema:</source>
+        <translation>Topic:</translation>
+    </message>
+    <message>
+        <source>Învață numai întrebările unei teme</source>
+        <translation>Learn only the questions of one topic</translation>
+    </message>
+    <message>
+        <source>Toate temele</source>
+        <translation>All topics</translation>
+    </message>
+    <message>
+        <source>Întrebarea %1 din %2</source>
+        <translation>Question %1 of %2</translation>
+    </message>
+    <message>
+        <source>În afara temei (%1 întrebări)</source>
+        <translation>Outside the topic (%1 questions)</translation>
+    </message>
+    <message>
+        <source>Nicio întrebare</source>
+        <translation>No questions</translation>
+    </message>
+    <message>
+        <source>Mergi la:</source>
+        <translation>Go to:</translation>
+    </message>
+    <message>
+        <source>Mergi la întrebarea cu numărul de ordine</source>
+        <translation>Go to the question with this position number</translation>
+    </message>
+    <message>
+        <source>Numărul de ordine al întrebării, apoi Enter (%1)</source>
+        <translation>Position number of the question, then Enter (%1)</translation>
+    </message>
+    <message>
+        <source>Tevu</source>
+        <translation>Tevu</translation>
+    </message>
+    <message>
+        <source>Banca de întrebări nu are o explicație pentru această întrebare.</source>
+        <translation>The question bank has no explanation for this question.</translation>
+    </message>
+    <message>
+        <source>%1 — varianta corectă</source>
+        <translation>%1 — correct option</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDialog</name>
+    <message>
+        <source>Database Login</source>
+        <translation>Database Login</translation>
+    </message>
+    <message>
+        <source>Database: %1</source>
+        <translation>Database: %1</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>&amp;User Name:</source>
+        <translation>&amp;User Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Imagine: puntea de comandă a unei nave</source>
+        <translation>Picture: a ship&apos;s bridge</translation>
+    </message>
+    <message>
+        <source>Emblemă: timonă cu ancoră</source>
+        <translation>Emblem: a ship&apos;s wheel with an anchor</translation>
+    </message>
+    <message>
+        <source>Despre certificatul de operator GMDSS</source>
+        <translation>About the GMDSS operator certificate</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Teste pentru învățarea și autotestarea cunoașterii  GMDDSS de către KVQ</source>
+        <translation>KVQ tests for learning and self-testing GMDSS knowledge</translation>
+    </message>
+    <message>
+        <source>Teste pentru învățare și  autotestare în vederea  însușirii  cunoștințelor necesare obținerii certificatelor de operator GMDSS</source>
+        <translation>Tests for learning and self-testing the knowledge needed for the GMDSS operator certificates</translation>
+    </message>
+    <message>
+        <source>GMDSS vă dă dreptul să efectuați 
+traficul de pericol, de urgență și de siguranță, precum și traficul de rutină
+și comercial, cu stațiile serviciului mobil maritim și ale serviciului mobil
+maritim prin satelit, de la bordul navelor echipate conform cerințelor GMDSS,
+precum și să folosiți echipamentele de radiogoniometrie pentru pericol.
+
+Certificatul se obține în condițiile deciziei ANCOM de aprobare a
+Regulamentului privind personalul operator al stațiilor de radiocomunicații
+din România, după promovarea examenului.
+
+Vă dorim învățare cu folos și succes la examen!</source>
+        <translation>The GMDSS certificate entitles you to handle
+distress, urgency and safety traffic, as well as routine
+and public correspondence, with stations of the maritime mobile service
+and of the maritime mobile-satellite service, on board ships equipped
+to GMDSS requirements, and to use radio direction-finding equipment
+for distress.
+
+The certificate is obtained, under the ANCOM decision approving the
+Regulation on operator personnel of radiocommunication stations
+in Romania, by passing the examination.
+
+We wish you fruitful learning and success in your exam!</translation>
+    </message>
+</context>
+<context>
+    <name>MenuWindow</name>
+    <message>
+        <source>Alege din meniu aplicația</source>
+        <translation>Choose an activity from the menu</translation>
+    </message>
+    <message>
+        <source>Meniul aplicațiilor</source>
+        <translation>Activities menu</translation>
+    </message>
+    <message>
+        <source>Terminat</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Engleza</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Invatare</source>
+        <translation>Learning</translation>
+    </message>
+    <message>
+        <source>Testare</source>
+        <translation>Self-test</translation>
+    </message>
+    <message>
+        <source>Romana</source>
+        <translation>Romanian</translation>
+    </message>
+    <message>
+        <source>Testrae</source>
+        <translation>Self-test</translation>
+    </message>
+    <message>
+        <source>Studiu</source>
+        <translation>Study</translation>
+    </message>
+    <message>
+        <source>Progres</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Instrucțiuni de utilizare</source>
+        <translation>Instructions for use</translation>
+    </message>
+    <message>
+        <source>         Instructiuni  de utilizare a aplicațiilor de învățare sau autotestare</source>
+        <translation>         How to use the learning and self-test activities</translation>
+    </message>
+    <message>
+        <source>1. Aplicațiile de învățare și de autotestare se află în bara de meniu a acestei ferestre: un meniu pentru limba română și unul pentru limba engleză. Deschideți meniul dorit și alegeți secvența de învățare sau pe cea de autotestare.</source>
+        <translation>1. The learning and self-test activities are in this window&apos;s menu bar: one menu for the Romanian questions and one for the English questions. Open the menu you want and choose learning or self-test.</translation>
+    </message>
+    <message>
+        <source>2. Treceți de la o aplicație la alta cu butonul „Înapoi” sau din meniu. Ieșiți din program numai cu butoanele „Înapoi” sau „Terminat”, altfel programul nu își poate pune fișierele în ordine.</source>
+        <translation>2. Move from one activity to another with the “Back” button or from the menu. Leave the program only with the “Back” or “Quit” buttons; otherwise the program cannot put its files in order.</translation>
+    </message>
+    <message>
+        <source>3. Dacă s-a ieșit altfel, la intrarea în fereastra de testare se vor vedea în casete o întrebare și o variantă de răspuns; ieșirea cu „Înapoi” golește fișierul de lucru.</source>
+        <translation>3. If the program was left some other way, the self-test window will show a question and an answer option in its boxes when you open it; leaving it with “Back” clears the working file.</translation>
+    </message>
+    <message>
+        <source>4. La învățare, butoanele cu săgeți orizontale parcurg setul de întrebări, butoanele cu săgeți verticale sar la prima și la ultima întrebare, iar „Verific” arată varianta corectă.</source>
+        <translation>4. When learning, the buttons with horizontal arrows move through the questions, the buttons with vertical arrows jump to the first and the last question, and “Check” shows the correct option.</translation>
+    </message>
+    <message>
+        <source>5. La autotestare, „Start” pornește testul, iar aplicația extrage numere aleatoare. Citiți întrebarea și variantele, selectați butonul A, B, C sau D al variantei alese și apăsați „Confirm”; primiți un mesaj, apăsați „OK” și urmează întrebarea următoare. La sfârșit puteți verifica răspunsurile cu „Verificare Test”, iar butoanele cu săgeți parcurg testul dat.</source>
+        <translation>5. In a self-test, “Start” begins the test and the program draws questions at random. Read the question and the options, select button A, B, C or D for the option you choose and press “Confirm”; a message appears, press “OK” and the next question follows. At the end you can review your answers with “Review Test”, and the arrow buttons move through the test you took.</translation>
+    </message>
+    <message>
+        <source>Despre kvq</source>
+        <translation>About kvq</translation>
+    </message>
+    <message>
+        <source>kvq, versiunea %1</source>
+        <translation>kvq, version %1</translation>
+    </message>
+    <message>
+        <source>Învățare și autotestare pentru certificatul de operator GMDSS.</source>
+        <translation>Learning and self-testing for the GMDSS operator certificate.</translation>
+    </message>
+    <message>
+        <source>Programul: GPL-3.0-or-later (GNU General Public License, versiunea 3 sau una ulterioară).</source>
+        <translation>The program: GPL-3.0-or-later (GNU General Public License, version 3 or any later version).</translation>
+    </message>
+    <message>
+        <source>Banca de întrebări: CC-BY-SA-4.0 (Creative Commons Atribuire-Distribuire în condiții identice 4.0).</source>
+        <translation>The question bank: CC-BY-SA-4.0 (Creative Commons Attribution-ShareAlike 4.0).</translation>
+    </message>
+    <message>
+        <source>Metadatele pentru instalare: CC0-1.0.</source>
+        <translation>The installation metadata: CC0-1.0.</translation>
+    </message>
+    <message>
+        <source>Desenele și pictogramele sunt făcute pentru kvq și se distribuie cu el, sub licența programului.</source>
+        <translation>The pictures and icons were made for kvq and are distributed with it, under the program&apos;s licence.</translation>
+    </message>
+    <message>
+        <source>Fonturile: Liberation Sans și Liberation Serif (SIL Open Font License 1.1), în locul fonturilor Tahoma și Times New Roman.</source>
+        <translation>The fonts: Liberation Sans and Liberation Serif (SIL Open Font License 1.1), in place of Tahoma and Times New Roman.</translation>
+    </message>
+    <message>
+        <source>Construit cu Qt %1 (LGPL-3.0) și SQLite.</source>
+        <translation>Built with Qt %1 (LGPL-3.0) and SQLite.</translation>
+    </message>
+    <message>
+        <source>Opțiuni</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Limba interfeței</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>Română</source>
+        <translation>Română (Romanian)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Limba interfeței se va schimba la următoarea pornire a programului.</source>
+        <translation>The interface language will change the next time the program starts.</translation>
+    </message>
+    <message>
+        <source>Examen și exerciții</source>
+        <translation>Exams and practice</translation>
+    </message>
+    <message>
+        <source>Bancă</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Importă întrebări…</source>
+        <translation>Import questions…</translation>
+    </message>
+    <message>
+        <source>Exportă întrebări…</source>
+        <translation>Export questions…</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Progres</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Istoricul testelor</source>
+        <translation>Test history</translation>
+    </message>
+    <message>
+        <source>Graficul scorurilor în timp</source>
+        <translation>Chart of scores over time</translation>
+    </message>
+    <message>
+        <source>Graficul răspunsurilor bune pe teme</source>
+        <translation>Chart of correct answers by topic</translation>
+    </message>
+    <message>
+        <source>Exportă PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>Exportă CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Șterge istoricul meu</source>
+        <translation>Delete my history</translation>
+    </message>
+    <message>
+        <source>Înapoi</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Progresul utilizatorului %1</source>
+        <translation>Progress of user %1</translation>
+    </message>
+    <message>
+        <source>test</source>
+        <translation>test</translation>
+    </message>
+    <message>
+        <source>teste</source>
+        <translation>tests</translation>
+    </message>
+    <message>
+        <source>Istoricul testelor: niciun test încă.</source>
+        <translation>Test history: no tests yet.</translation>
+    </message>
+    <message>
+        <source>Istoricul testelor, cel mai nou primul: %1.</source>
+        <translation>Test history, newest first: %1.</translation>
+    </message>
+    <message>
+        <source>Istoricul testelor, cel mai nou primul: cele mai noi %1 din %2 (toate sunt în exportul CSV).</source>
+        <translation>Test history, newest first: the newest %1 of %2 (all of them are in the CSV export).</translation>
+    </message>
+    <message>
+        <source>Procent</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Prag %1 %</source>
+        <translation>Pass mark %1 %</translation>
+    </message>
+    <message>
+        <source>Scorurile testelor terminate</source>
+        <translation>Scores of finished tests</translation>
+    </message>
+    <message>
+        <source>Niciun test terminat încă: graficul scorurilor este gol.</source>
+        <translation>No finished tests yet: the score chart is empty.</translation>
+    </message>
+    <message>
+        <source>%1, între %2 și %3. Ultimul: %4; cel mai slab: %5; cel mai bun: %6. La sau peste pragul de promovare de 75 % (linia întreruptă): %7.</source>
+        <translation>%1, from %2 to %3. Latest: %4; lowest: %5; highest: %6. At or above the 75 % pass mark (dashed line): %7.</translation>
+    </message>
+    <message>
+        <source>test terminat</source>
+        <translation>finished test</translation>
+    </message>
+    <message>
+        <source>teste terminate</source>
+        <translation>finished tests</translation>
+    </message>
+    <message>
+        <source>Fiecare punct este media a %1 consecutive.</source>
+        <translation>Each point is the average of %1 in a row.</translation>
+    </message>
+    <message>
+        <source>Răspunsuri bune (%)</source>
+        <translation>Correct answers (%)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 din %4)</source>
+        <translation>%1: %2 (%3 of %4)</translation>
+    </message>
+    <message>
+        <source>Răspunsuri bune pe teme, din ultimele 200 de răspunsuri (%)</source>
+        <translation>Correct answers by topic, from the last 200 answers (%)</translation>
+    </message>
+    <message>
+        <source>Niciun răspuns încă: graficul temelor este gol.</source>
+        <translation>No answers yet: the topic chart is empty.</translation>
+    </message>
+    <message>
+        <source>Răspunsuri bune pe teme, din ultimele 200 de răspunsuri, de la cea mai slabă: %1.</source>
+        <translation>Correct answers by topic, from the last 200 answers, weakest first: %1.</translation>
+    </message>
+    <message>
+        <source>Fișiere PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Testul ales nu mai este în istoric.</source>
+        <translation>The chosen test is no longer in the history.</translation>
+    </message>
+    <message>
+        <source>Fișa rezultatului a fost scrisă în %1.</source>
+        <translation>The result sheet has been written to %1.</translation>
+    </message>
+    <message>
+        <source>Fișiere CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Fișierul %1 nu a putut fi scris: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Istoricul a fost scris în %1.</source>
+        <translation>The history has been written to %1.</translation>
+    </message>
+    <message>
+        <source>Ștergi tot istoricul utilizatorului %1 (%2 și răspunsurile lor)? Istoricul celorlalți utilizatori rămâne. Ștergerea nu poate fi anulată.</source>
+        <translation>Delete the whole history of user %1 (%2 and their answers)? Other users&apos; history stays. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Repetă greșelile</source>
+        <translation>Retry mistakes</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Da</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nu</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Readiness</name>
+    <message>
+        <source>Scorul singurului test terminat: %1 %</source>
+        <translation>Score of the only finished test: %1 %</translation>
+    </message>
+    <message>
+        <source>Media ultimelor %1 teste: %2 %</source>
+        <translation>Average of the last %1 tests: %2 %</translation>
+    </message>
+    <message>
+        <source>(regula: media ultimelor 5 teste terminate de cel puțin 75 % și cel puțin 3 teste terminate)</source>
+        <translation>(the rule: an average of at least 75 % over the last 5 finished tests, and at least 3 finished tests)</translation>
+    </message>
+    <message>
+        <source>Nu ai încă niciun test terminat, deci nu se poate spune cât de pregătit ești pentru examen %1.</source>
+        <translation>You have not finished any test yet, so it cannot be said how ready you are for the exam %1.</translation>
+    </message>
+    <message>
+        <source>%1: ești pregătit pentru examen %2.</source>
+        <translation>%1: you are ready for the exam %2.</translation>
+    </message>
+    <message>
+        <source>%1: încă nu ești pregătit pentru examen, ai terminat doar %2 %3.</source>
+        <translation>%1: you are not ready for the exam yet; you have finished only %2 %3.</translation>
+    </message>
+    <message>
+        <source>un test</source>
+        <translation>one test</translation>
+    </message>
+    <message>
+        <source>%1 teste</source>
+        <translation>%1 tests</translation>
+    </message>
+    <message>
+        <source>%1: încă nu ești pregătit pentru examen %2.</source>
+        <translation>%1: you are not ready for the exam yet %2.</translation>
+    </message>
+    <message>
+        <source>De studiat (temele cele mai slabe din ultimele 200 de răspunsuri): %1.</source>
+        <translation>To study (the weakest topics in the last 200 answers): %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCsv</name>
+    <message>
+        <source>Fișierul nu a putut fi scris: %1</source>
+        <translation>The file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Utilizator</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Început (UTC)</source>
+        <translation>Started (UTC)</translation>
+    </message>
+    <message>
+        <source>Sfârșit (UTC)</source>
+        <translation>Ended (UTC)</translation>
+    </message>
+    <message>
+        <source>Limba</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Tipul</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Starea</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Întrebări</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Corecte</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Greșite</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Procent</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Nr. întrebare</source>
+        <translation>Question no.</translation>
+    </message>
+    <message>
+        <source>Tema</source>
+        <translation>Topic</translation>
+    </message>
+    <message>
+        <source>Răspuns dat</source>
+        <translation>Answer given</translation>
+    </message>
+    <message>
+        <source>Răspuns corect</source>
+        <translation>Correct answer</translation>
+    </message>
+    <message>
+        <source>Bun</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Secunde</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Răspuns la (UTC)</source>
+        <translation>Answered at (UTC)</translation>
+    </message>
+    <message>
+        <source>Amprenta întrebării</source>
+        <translation>Question fingerprint</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTexts</name>
+    <message>
+        <source>Engleză</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Română</source>
+        <translation>Romanian</translation>
+    </message>
+    <message>
+        <source>autotestare</source>
+        <translation>self-test</translation>
+    </message>
+    <message>
+        <source>examen</source>
+        <translation>exam</translation>
+    </message>
+    <message>
+        <source>exercițiu</source>
+        <translation>practice</translation>
+    </message>
+    <message>
+        <source>repetare</source>
+        <translation>retry</translation>
+    </message>
+    <message>
+        <source>în curs</source>
+        <translation>in progress</translation>
+    </message>
+    <message>
+        <source>terminat</source>
+        <translation>finished</translation>
+    </message>
+    <message>
+        <source>abandonat</source>
+        <translation>abandoned</translation>
+    </message>
+    <message>
+        <source>(fără cont)</source>
+        <translation>(no account)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultSheet</name>
+    <message>
+        <source>fără răspuns</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>bun</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>greșit</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>Fișa rezultatului</source>
+        <translation>Result sheet</translation>
+    </message>
+    <message>
+        <source>Utilizator</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Limba</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Tipul</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Starea</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Scor</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Întrebările</source>
+        <translation>The questions</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Întrebarea</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Tema</source>
+        <translation>Topic</translation>
+    </message>
+    <message>
+        <source>Răspuns dat</source>
+        <translation>Answer given</translation>
+    </message>
+    <message>
+        <source>Răspuns corect</source>
+        <translation>Correct answer</translation>
+    </message>
+    <message>
+        <source>Rezultat</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Pe teme</source>
+        <translation>By topic</translation>
+    </message>
+    <message>
+        <source>Răspunsuri bune</source>
+        <translation>Correct answers</translation>
+    </message>
+    <message>
+        <source>Procent</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Fișierul %1 nu a putut fi scris: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SelfTestSession</name>
+    <message>
+        <source> Apasă Ok!     Ai răbdare!      Din cele 121 de întrebări, selectez aleator 30 de întrebări  distincte.    C(121,30)=2.25705405501E+28      Zabrec vă urează Succes!!! </source>
+        <translation> Press OK!     Be patient!      From the 121 questions, I am drawing 30 different questions at random.    C(121,30)=2.25705405501E+28      Zabrec wishes you success!!! </translation>
+    </message>
+    <message>
+        <source>Tabela de întrebări are mai puțin de 30 de întrebări distincte; testul nu poate începe.</source>
+        <translation>The question table has fewer than 30 different questions; the test cannot start.</translation>
+    </message>
+    <message>
+        <source> Apasă Ok! Ai răbdare! Fac ordine pe punte și în arboradă = FISIERE</source>
+        <translation> Press OK! Be patient! Tidying up the deck and the rigging = the FILES</translation>
+    </message>
+    <message>
+        <source>Deja ești la sfârșitul fișierului!</source>
+        <translation>You are already at the last question!</translation>
+    </message>
+    <message>
+        <source>Ești la începutul fișierului!</source>
+        <translation>You are at the first question!</translation>
+    </message>
+    <message>
+        <source>Răspuns BUN. Bravo!</source>
+        <translation>CORRECT answer. Well done!</translation>
+    </message>
+    <message>
+        <source>Răspuns ERONAT. Învață!</source>
+        <translation>WRONG answer. Keep learning!</translation>
+    </message>
+    <message>
+        <source>Răspuns ERONAT. Invață!</source>
+        <translation>WRONG answer. Keep learning!</translation>
+    </message>
+    <message>
+        <source>Explicația nu a putut fi citită: %1</source>
+        <translation>The explanation could not be read: %1</translation>
+    </message>
+    <message>
+        <source>%1 de întrebări</source>
+        <translation>%1 questions</translation>
+    </message>
+    <message>
+        <source>%1 întrebări</source>
+        <translation>%1 questions</translation>
+    </message>
+    <message>
+        <source> Apasă Ok!     Ai răbdare!      Din cele %1, selectez aleator 30 de întrebări  distincte.    C(%2,30)=%3      Zabrec vă urează Succes!!! </source>
+        <translation> Press OK!     Be patient!      From the %1, I am drawing 30 different questions at random.    C(%2,30)=%3      Zabrec wishes you success!!! </translation>
+    </message>
+</context>
+<context>
+    <name>SelfTestWindow</name>
+    <message>
+        <source>Autotestare (eng.) prin selectoarea aleatoare a 30 de întrebări din bateria de teste</source>
+        <translation>Self-test (English) with 30 questions drawn at random from the question bank</translation>
+    </message>
+    <message>
+        <source>Testare la  cunoașterea procedurilor și mijloacelor  GMDSS  (în limba engleză)</source>
+        <translation>Test of your knowledge of GMDSS procedures and equipment (in English)</translation>
+    </message>
+    <message>
+        <source>Învățare (rom.) prin selectarea aleatoare a 30 de întrebări din bateria de teste</source>
+        <translation>Self-test (Romanian) with 30 questions drawn at random from the question bank</translation>
+    </message>
+    <message>
+        <source>Testare la  cunoașterea procedurilor și mijloacelor  GMDSS  (în limba română)</source>
+        <translation>Test of your knowledge of GMDSS procedures and equipment (in Romanian)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Ora de începere a testului</source>
+        <translation>Time the test started</translation>
+    </message>
+    <message>
+        <source>Timpul rămas</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>Numărul de  întrebări</source>
+        <translation>Number of questions</translation>
+    </message>
+    <message>
+        <source>Numărul de întrebări rămase</source>
+        <translation>Number of questions left</translation>
+    </message>
+    <message>
+        <source>Confirmă răspunsul (Enter)</source>
+        <translation>Confirm the answer (Enter)</translation>
+    </message>
+    <message>
+        <source>Varianta %1 (tasta %1)</source>
+        <translation>Option %1 (key %1)</translation>
+    </message>
+    <message>
+        <source>Răspunsuri incorecte</source>
+        <translation>Wrong answers</translation>
+    </message>
+    <message>
+        <source>Răspunsuri corecte</source>
+        <translation>Correct answers</translation>
+    </message>
+    <message>
+        <source>Procent</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Procentul s-a calculat astfel:</source>
+        <translation>The percentage was worked out as:</translation>
+    </message>
+    <message>
+        <source>Numărul de răspunsuri corecte</source>
+        <translation>Number of correct answers</translation>
+    </message>
+    <message>
+        <source>raspunsuri corecte din</source>
+        <translation>correct answers out of</translation>
+    </message>
+    <message>
+        <source>Numărul de răspunsuri date</source>
+        <translation>Number of answers given</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>given</translation>
+    </message>
+    <message>
+        <source>Întrebare</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Varianta de răspuns:</source>
+        <translation>Answer options:</translation>
+    </message>
+    <message>
+        <source>Varianta %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>Explicația întrebării</source>
+        <translation>Explanation of the question</translation>
+    </message>
+    <message>
+        <source>Verificare Test</source>
+        <translation>Review Test</translation>
+    </message>
+    <message>
+        <source>Întrebarea anterioară</source>
+        <translation>Previous question</translation>
+    </message>
+    <message>
+        <source>Întrebarea următoare</source>
+        <translation>Next question</translation>
+    </message>
+    <message>
+        <source>Întrebarea anterioară (săgeată sus)</source>
+        <translation>Previous question (up arrow)</translation>
+    </message>
+    <message>
+        <source>Întrebarea următoare (săgeată jos)</source>
+        <translation>Next question (down arrow)</translation>
+    </message>
+    <message>
+        <source>Răspuns Bun</source>
+        <translation>Correct Answer</translation>
+    </message>
+    <message>
+        <source>Răspuns dat</source>
+        <translation>Answer Given</translation>
+    </message>
+    <message>
+        <source>Întrebarea %1:</source>
+        <translation>Question %1:</translation>
+    </message>
+    <message>
+        <source>(banca de întrebări nu are o explicație pentru ea)</source>
+        <translation>(the question bank has no explanation for it)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Înapoi</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Terminat</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>ValuePanel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+</TS>
