@@ -13,8 +13,11 @@ endif
 
 all: build
 
+# `make package` and `make bench` also install what only they use; the variables reach `deps` too.
+package: DEPS_GROUPS += package
+bench: DEPS_GROUPS += bench
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS_GROUPS)
 
 configure: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_OPTS) >/dev/null
