@@ -14,9 +14,13 @@
 #include "shell/menu_window.h"
 #include "test_support.h"
 #include "widgets/db_memo.h"
+#include "sample_record.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -320,6 +324,52 @@ private slots:
         QVERIFY2(all.contains(QStringLiteral("Added 2 questions to KVQ_En; left out: 1.")),
                  qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("Exported 121 questions to ")), qPrintable(all));
+    }
+
+    // The progress window over a long record, as a student who has practised for weeks sees it:
+    // counts of twenty and more, the topic chart cut to the weakest, and the topics under their
+    // English names (the record mixes both banks' answers). The charts' texts are drawn, not
+    // widgets: they are read from the charts.
+    void progressOverALongRecord()
+    {
+        struct Romanian {
+            ~Romanian() { InterfaceLanguage::install(InterfaceLanguage::romanian); }
+        } afterwards;
+        QVERIFY(InterfaceLanguage::install(InterfaceLanguage::english));
+        QCoreApplication::removeTranslator(&translator_);
+        QVERIFY(QCoreApplication::installTranslator(&translator_));
+        ScriptedDialogs dialogs;
+        BankFolder folder = BankFolder::realBank();
+        KvqWindows windows(folder.path());
+        SampleRecord::fill(windows.bank().Con_KVQ.database(), QString(), 60, 30,
+                           QDateTime::currentDateTimeUtc());
+        ProgressWindow* progress = windows.progressWindow();
+        progress->show();
+        QCoreApplication::processEvents();
+
+        QStringList found = romanianTexts(progress);
+        QStringList drawn;
+        for (QChartView* view : progress->findChildren<QChartView*>()) {
+            drawn << view->chart()->title();
+            for (QAbstractAxis* axis : view->chart()->axes()) {
+                drawn << axis->titleText();
+                if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis))
+                    drawn << categories->categories();
+            }
+        }
+        for (const QString& text : drawn)
+            if (romanian(text))
+                found << QStringLiteral("chart: [%1]").arg(text);
+        QStringList missing = translator_.missing.values();
+        missing.sort();
+        for (const QString& m : missing)
+            found << QStringLiteral("no English for %1").arg(m);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        // The walk saw the long record and the English names.
+        QVERIFY2(controlText(progress, "lblIstoric").contains(QStringLiteral("60 tests")),
+                 qPrintable(controlText(progress, "lblIstoric")));
+        QVERIFY2(drawn.join(u'\n').contains(QStringLiteral("VHF radiotelephony")),
+                 qPrintable(drawn.join(u'\n')));
     }
 
     // The self-test's notice counts the bank's questions in the interface's own words, whatever

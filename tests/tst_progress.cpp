@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
+#include <QFontMetrics>
 #include <QtTest>
 
 namespace {
@@ -232,6 +233,12 @@ private slots:
         Shown s(folder_, {"ion", "pw"});
         QChart* chart = s.chart("chartTeme");
         QVERIFY(chart->title().startsWith("Cele mai slabe 10 teme"));
+        // The title is drawn whole in a window of 1024x768.
+        s.window->resize(1024, 768);
+        QCoreApplication::processEvents();
+        const int room = int(chart->size().width()) - chart->margins().left() - chart->margins().right();
+        QVERIFY2(QFontMetrics(chart->titleFont()).horizontalAdvance(chart->title()) <= room,
+                 qPrintable(QStringLiteral("%1 in %2 px").arg(chart->title()).arg(room)));
         auto* bars = qobject_cast<QAbstractBarSeries*>(chart->series().value(0));
         QCOMPARE(bars->barSets()[0]->count(), 10);
         auto* categories = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Vertical).value(0));

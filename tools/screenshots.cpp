@@ -52,7 +52,8 @@ void shoot(QWidget* window, const QSize& size, const QString& path)
     window->resize(size);
     window->show();
     QApplication::processEvents();
-    window->grab().save(path);
+    if (!window->grab().save(path))
+        qFatal("kvq-screenshots: cannot write %s", qPrintable(path));
     window->hide();
 }
 
@@ -75,6 +76,10 @@ int main(int argc, char* argv[])
     if (sizes.isEmpty())
         sizes << QStringLiteral("1366x768");
     const QDir out(parser.value(QStringLiteral("out")));
+    if (!out.mkpath(QStringLiteral("."))) {
+        qCritical("kvq-screenshots: cannot make the folder %s", qPrintable(out.path()));
+        return 1;
+    }
 
     if (parser.isSet(QStringLiteral("lang")))
         InterfaceLanguage::install(parser.value(QStringLiteral("lang")));

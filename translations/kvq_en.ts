@@ -971,6 +971,10 @@ We wish you fruitful learning and success in your exam!</translation>
         <source>Repetă greșelile</source>
         <translation>Retry mistakes</translation>
     </message>
+    <message>
+        <source>Cele mai slabe %1 teme (% corect)</source>
+        <translation>The %1 weakest topics (% correct)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1150,6 +1154,10 @@ We wish you fruitful learning and success in your exam!</translation>
     <message>
         <source>(fără cont)</source>
         <translation>(no account)</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

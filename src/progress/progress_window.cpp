@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "app/error_handler.h"
+#include "app/interface_language.h"
 #include "bank/bank_error.h"
 #include "bank/question_bank.h"
 #include "bank/topic_names.h"
@@ -96,15 +97,19 @@ public:
 constexpr int kChartTopics = 10;
 constexpr int kTopicLabelWidth = 110;
 
-// The topics under the names the bank gives them; a code it does not name is shown as stored.
+// The topics under the names the bank gives them in the interface's language (a record mixes
+// both banks' answers); a code it does not name is shown as stored.
 void nameTopics(const QSqlDatabase& db, QVector<TopicShare>& shares)
 {
     QStringList codes;
     for (const TopicShare& t : shares)
         codes << t.topic;
+    const auto language = InterfaceLanguage::current() == InterfaceLanguage::english
+                              ? TopicNames::Language::English
+                              : TopicNames::Language::Romanian;
     QHash<QString, QString> names;
     try {
-        names = TopicNames::read(db, codes, TopicNames::Language::Romanian);
+        names = TopicNames::read(db, codes, language);
     } catch (const BankError&) {
         return;  // the names only dress the codes
     }
@@ -420,7 +425,7 @@ void ProgressWindow::showTopics(const QVector<TopicShare>& shares)
     series->attachAxis(x);
     chart->legend()->hide();
     chart->setTitle(shown.size() < shares.size()
-                        ? tr("Cele mai slabe %1 teme: răspunsuri bune din ultimele 200 (%)")
+                        ? tr("Cele mai slabe %1 teme (% corect)")
                               .arg(shown.size())
                         : tr("Răspunsuri bune pe teme, din ultimele 200 de răspunsuri (%)"));
 

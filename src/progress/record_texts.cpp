@@ -70,7 +70,8 @@ QString count(int n, const QString& one, const QString& many)
         return QStringLiteral("1 ") + one;
     const int lastTwo = n % 100;
     const bool withDe = lastTwo >= 20 || (lastTwo == 0 && n != 0);
-    return QStringLiteral("%1 %2%3").arg(n).arg(withDe ? QStringLiteral("de ") : QString(), many);
+    // The "de" is Romanian grammar: a translation says the whole count its own way.
+    return (withDe ? tr("%1 de %2") : QStringLiteral("%1 %2")).arg(n).arg(many);
 }
 
 }  // namespace RecordTexts
