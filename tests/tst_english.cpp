@@ -150,7 +150,11 @@ private slots:
         QVERIFY(QCoreApplication::installTranslator(&translator_));
         translator_.missing.clear();
     }
-    void cleanup() { QCoreApplication::removeTranslator(&translator_); }
+    void cleanup()
+    {
+        QCoreApplication::removeTranslator(&translator_);
+        InterfaceLanguage::install(InterfaceLanguage::romanian);
+    }
 
     void noRomanianLeft()
     {
@@ -200,14 +204,7 @@ private slots:
     // progress window's "Repetă greșelile", and the Bancă menu's import and export.
     void examAndBankNoRomanianLeft()
     {
-        // English as --lang installs it (what the presets' names follow), the recording
-        // translator asked first.
-        struct Romanian {
-            ~Romanian() { InterfaceLanguage::install(InterfaceLanguage::romanian); }
-        } afterwards;
-        QVERIFY(InterfaceLanguage::install(InterfaceLanguage::english));
-        QCoreApplication::removeTranslator(&translator_);
-        QVERIFY(QCoreApplication::installTranslator(&translator_));
+        QVERIFY(installEnglishAsLangDoes());
         BankFolder folder = BankFolder::realBank();
         QVERIFY(QFile::copy(QStringLiteral(KVQ_SOURCE_DIR "/data/exam-presets.ini"),
                             folder.path() + QStringLiteral("/exam-presets.ini")));
@@ -332,12 +329,7 @@ private slots:
     // widgets: they are read from the charts.
     void progressOverALongRecord()
     {
-        struct Romanian {
-            ~Romanian() { InterfaceLanguage::install(InterfaceLanguage::romanian); }
-        } afterwards;
-        QVERIFY(InterfaceLanguage::install(InterfaceLanguage::english));
-        QCoreApplication::removeTranslator(&translator_);
-        QVERIFY(QCoreApplication::installTranslator(&translator_));
+        QVERIFY(installEnglishAsLangDoes());
         ScriptedDialogs dialogs;
         BankFolder folder = BankFolder::realBank();
         KvqWindows windows(folder.path());
@@ -418,6 +410,16 @@ private slots:
     }
 
 private:
+    // English as --lang installs it (what the presets' names follow), the recording translator
+    // asked first; cleanup() puts Romanian back.
+    bool installEnglishAsLangDoes()
+    {
+        if (!InterfaceLanguage::install(InterfaceLanguage::english))
+            return false;
+        QCoreApplication::removeTranslator(&translator_);
+        return QCoreApplication::installTranslator(&translator_);
+    }
+
     RecordingTranslator translator_;
 };
 
