@@ -320,6 +320,38 @@ bool runProgress(const QString& program, const QString& dataDir, int rounds, Pro
     return true;
 }
 
+// Students at once on the server in bench_classroom.
+constexpr int kClassroomStudents = 30;
+
+// Start and Confirm: median and 99th percentile, one student on a file, one on the server, the
+// class at once on the server.
+QString renderClassroom(const Figures& f)
+{
+    const auto ms = [&](const QString& key) {
+        return QString::number(f.value(key).toDouble() / 1000, 'f', 1).rightJustified(8);
+    };
+    QString text;
+    QTextStream t(&text);
+    t << "| action  | figure | file, 1 student | server, 1 student | server, "
+      << f.value(QStringLiteral("students")) << " at once | samples (file / 1 / all) |\n"
+      << "| ------- | ------ | --------------: | ----------------: | ---------------: | ------------------------ |\n";
+    for (const char* action : {"start", "confirm"}) {
+        for (const char* p : {"p50", "p99"}) {
+            const QString a = QLatin1String(action);
+            t << "| " << (a == u"start" ? "Start  " : "Confirm") << " | "
+              << (QLatin1String(p) == u"p50" ? "median" : "p99   ") << " | "
+              << ms(QStringLiteral("file1_%1_%2_us").arg(a, QLatin1String(p))) << " ms     | "
+              << ms(QStringLiteral("server1_%1_%2_us").arg(a, QLatin1String(p))) << " ms       | "
+              << ms(QStringLiteral("serverN_%1_%2_us").arg(a, QLatin1String(p))) << " ms      | "
+              << f.value(QStringLiteral("file1_%1s").arg(a)) << " / "
+              << f.value(QStringLiteral("server1_%1s").arg(a)) << " / "
+              << f.value(QStringLiteral("serverN_%1s").arg(a)) << " |\n";
+        }
+    }
+    t.flush();
+    return text;
+}
+
 QString renderProgress(const ProgressFigures& f)
 {
     const auto med = [](const std::map<QString, std::vector<double>>& m, const char* key) {
@@ -601,6 +633,21 @@ int main(int argc, char* argv[])
         progressRan = runProgress(program("bench_progress"), dataDir, progressRounds, &progressFigures,
                                   &failures);
 
+    // ---- a classroom on one server, beside one student on a file (the smallest bank) ----
+    progress(QStringLiteral("classroom: one student on a file, then on a throwaway server, then %1 "
+                            "students at once on it")
+                 .arg(kClassroomStudents));
+    const Run classroomRun = runProgram(
+        program("bench_classroom"),
+        {QStringLiteral("--bank"), folder(sizes.front()) + QStringLiteral("/KVQ_GMDSS.db"),
+         QStringLiteral("--students"), QString::number(kClassroomStudents)},
+        1800 * 1000);
+    const Figures classroom = parseFigures(classroomRun.out);
+    if (!classroomRun.ok) {
+        failures << classroomRun.error;
+        progress(classroomRun.error);
+    }
+
     // ---- the table ----
     const int small = sizes.front();
     const int large = sizes.back();
@@ -767,6 +814,14 @@ int main(int argc, char* argv[])
           << progressRounds << " runs each, alternating; the record: " << progressFigures.counts
           << "\n\n"
           << renderProgress(progressFigures);
+    if (classroom.contains(QStringLiteral("serverN_confirms")))
+        t << "\nclassroom (bench_classroom, " << bench_clock::sizeLabel(sizes.front())
+          << " bank): each student its own connection and login role, through the self-test "
+             "session; every answer checked stored once under its student: "
+          << (classroom.value(QStringLiteral("answers_checked")) == u"1" ? "yes" : "NO") << " ("
+          << classroom.value(QStringLiteral("answers")) << " answers of "
+          << classroom.value(QStringLiteral("students")) << " students)\n\n"
+          << renderClassroom(classroom);
     for (const QString& f : failures)
         t << "FAILED: " << f << '\n';
     t << QStringLiteral("whole run: %1 s\n")

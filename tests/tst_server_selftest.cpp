@@ -1,8 +1,10 @@
 // The self-test through its real windows against a server: the login is the student's role,
 // students' tests stay apart, a student's learning memos take no typing, and a server that
-// restarts in the middle of a test costs one error and one login, never an answer.
+// restarts in the middle of a test costs one error and one login, never an answer, and an
+// answer whose COMMIT reply was lost is stored once.
 #include "app/kvq_windows.h"
 #include "learning/learning_window.h"
+#include "lossy_link.h"
 #include "selftest/selftest_window.h"
 #include "server_fixtures.h"
 #include "shell/main_window.h"
@@ -20,7 +22,11 @@ const QString kWrong = "Răspuns ERONAT. Învață!";
 // One student's program on the server, the login answered by script.
 struct Program {
     Program(ScriptedDialogs& d, const PgCluster& cluster, const QString& user, const QString& password)
-        : dialogs(d), loginQueued(queue(d, user, password)), windows(QString(), cluster.settings())
+        : Program(d, cluster.settings(), user, password)
+    {
+    }
+    Program(ScriptedDialogs& d, const ServerSettings& server, const QString& user, const QString& password)
+        : dialogs(d), loginQueued(queue(d, user, password)), windows(QString(), server)
     {
         windows.setQuitAction([] {});
         for (SelfTestWindow* w : {en(), ro()})
@@ -176,6 +182,60 @@ private slots:
         QCOMPARE(adminCount("SELECT count(*) FROM kvq_attempts WHERE state = 'finished' AND rightcount + wrongcount = 30"), 1);
         click(w, "Inapoi");
         QCOMPARE(adminCount("SELECT count(*) FROM kvq_test"), 0);
+    }
+
+    // The server commits an answer but its reply never arrives: the program reports the lost
+    // connection, and the next "Confirm" of the same question (the same choice, or another one
+    // picked meanwhile) finds the answer kept, stores and counts nothing twice, and grades the
+    // answer the server holds. The test then goes on to its end.
+    void commitReplyLost_data()
+    {
+        QTest::addColumn<bool>("sameChoice");
+        QTest::addRow("same choice again") << true;
+        QTest::addRow("another choice") << false;
+    }
+    void commitReplyLost()
+    {
+        QFETCH(bool, sameChoice);
+        LossyLink link;
+        QCOMPARE(link.start(cluster_.folder(), cluster_.settings().port), QString());
+        ServerSettings throughLink = cluster_.settings();
+        throughLink.host = link.folder();
+
+        ScriptedDialogs dialogs;
+        Program ana(dialogs, throughLink, "ana", "ana-pw");
+        SelfTestWindow* w = ana.en();
+        click(w, "btnStart");
+        for (int i = 0; i < 3; ++i)
+            answer(ana, w, true);
+        QVERIFY2(dialogs.errors().isEmpty(), qPrintable(dialogs.errors().join('\n')));
+
+        link.loseNextCommitReply();
+        dialogs.clear();
+        answer(ana, w, true);
+        QVERIFY(link.lostOne());
+        QCOMPARE(dialogs.errors().size(), 1);
+        QVERIFY2(dialogs.errors()[0].contains("The connection to the server was lost"),
+                 qPrintable(dialogs.errors()[0]));
+        QCOMPARE(adminCount("SELECT count(*) FROM kvq_answers WHERE owner = 'ana'"), 4);  // kept
+
+        dialogs.clear();
+        dialogs.queueLogin(Credentials{"ana", "ana-pw"});
+        answer(ana, w, sameChoice);
+        QVERIFY2(dialogs.errors().isEmpty(), qPrintable(dialogs.errors().join('\n')));
+        QCOMPARE(dialogs.texts(), QStringList{kRight});
+        QCOMPARE(adminCount("SELECT count(*) FROM kvq_answers WHERE owner = 'ana'"), 4);
+        QCOMPARE(adminCount("SELECT count(*) FROM kvq_answers WHERE isright = 1"), 4);
+        QCOMPARE(adminCount("SELECT rightcount * 100 + wrongcount FROM kvq_attempts"), 400);
+
+        for (int i = 4; i < 30; ++i)
+            answer(ana, w, i % 2 == 0);
+        QVERIFY2(dialogs.errors().isEmpty(), qPrintable(dialogs.errors().join('\n')));
+        QCOMPARE(adminCount("SELECT count(DISTINCT questionnumber) FROM kvq_answers"), 30);
+        QCOMPARE(adminCount("SELECT count(*) FROM kvq_answers"), 30);
+        QCOMPARE(adminCount("SELECT count(*) FROM kvq_attempts WHERE state = 'finished' AND "
+                            "rightcount = 17 AND wrongcount = 13"), 1);
+        click(w, "Inapoi");
     }
 };
 

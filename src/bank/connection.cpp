@@ -230,7 +230,9 @@ void Connection::openServer(const Credentials& credentials)
 
 QString Connection::failureText(const QSqlError& error)
 {
-    if (server_ && isOpen() && serverLost(database())) {
+    // Qt's driver closes the database itself when a COMMIT finds the link broken: a server
+    // connection closed under a failing step was lost as surely as one libpq calls broken.
+    if (server_ && (!isOpen() || serverLost(database()))) {
         lost_ = true;
         return QStringLiteral("The connection to the server was lost (the server may have "
                               "restarted); the next step logs in again: %1")

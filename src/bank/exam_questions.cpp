@@ -4,6 +4,7 @@
 #include "bound_query.h"
 #include "connection.h"
 #include "schema.h"
+#include "sql_dialect.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,7 +16,7 @@ QVector<TopicSize> topics(const QSqlDatabase& db, const QString& table)
     QSqlQuery q = runBound(db, QStringLiteral("SELECT coalesce(Tema, ''), count(DISTINCT NrIntreb) FROM %1 "
                                               "WHERE NrIntreb IS NOT NULL GROUP BY coalesce(Tema, '') "
                                               "ORDER BY 1")
-                                   .arg(Schema::quoted(table)));
+                                   .arg(SqlDialect::of(db).name(table)));
     QVector<TopicSize> out;
     while (q.next())
         out << TopicSize{q.value(0).toString(), q.value(1).toInt()};
@@ -26,7 +27,7 @@ QVector<qint64> numbersOf(const QSqlDatabase& db, const QString& table, const QS
 {
     QSqlQuery q = runBound(db, QStringLiteral("SELECT DISTINCT NrIntreb FROM %1 WHERE coalesce(Tema, '') = ? "
                                               "AND NrIntreb IS NOT NULL ORDER BY NrIntreb")
-                                   .arg(Schema::quoted(table)),
+                                   .arg(SqlDialect::of(db).name(table)),
                            {topic});
     QVector<qint64> out;
     while (q.next())
@@ -37,8 +38,8 @@ QVector<qint64> numbersOf(const QSqlDatabase& db, const QString& table, const QS
 std::optional<Text> question(const QSqlDatabase& db, const QString& table, qint64 number)
 {
     QSqlQuery q = runBound(db, QStringLiteral("SELECT NrIntreb, Tema, Intreb, Var1, Var2, Var3, Var4, Rb, "
-                                              "Explicatie FROM %1 WHERE NrIntreb = ? ORDER BY rowid LIMIT 1")
-                                   .arg(Schema::quoted(table)),
+                                              "Explicatie FROM %1 WHERE NrIntreb = ? ORDER BY %2 LIMIT 1")
+                                   .arg(SqlDialect::of(db).name(table), SqlDialect::of(db).keyColumn()),
                            {number});
     if (!q.next())
         return std::nullopt;

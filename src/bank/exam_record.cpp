@@ -53,6 +53,9 @@ ExamRecord::ExamRecord(Connection& connection)
 
 void ExamRecord::ensure(const QSqlDatabase& db)
 {
+    // A server's columns are made by its administrator (kvq-bank server-init), never by a student.
+    if (&SqlDialect::of(db) != &SqlDialect::sqlite())
+        return;
     RecordSchema::ensure(db);
     for (const auto& c : kColumns)
         if (!hasColumn(db, QLatin1String(c.table), QLatin1String(c.column)))
@@ -68,9 +71,11 @@ qint64 ExamRecord::begin(const QString& language, const QString& kind, const QVe
     QSqlQuery opened = runBound(db,
                                 QStringLiteral("INSERT INTO KVQ_Attempts (UserName, Language, Kind, StartedUtc, "
                                                "Questions, RightCount, WrongCount, Percent, State, SecondsLeft, "
-                                               "SecondsAllowed, PassMark) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 'open', ?, ?, ?)"),
+                                               "SecondsAllowed, PassMark) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 'open', ?, ?, ?)")
+                                    + SqlDialect::of(db).returningKey(),
                                 {user_, language, kind, utcText(nowUtc), int(rows.size()), limit, limit, passMark});
-    const qint64 id = opened.lastInsertId().toLongLong();
+    const qint64 id = opened.isSelect() && opened.next() ? opened.value(0).toLongLong()
+                                                         : opened.lastInsertId().toLongLong();
     QSqlQuery q(db);
     if (!q.prepare(QStringLiteral("INSERT INTO KVQ_Answers (AttemptId, QuestionNumber, QuestionHash, "
                                   "Topic, Given, Correct, IsRight, Seconds, Position, Flagged, "

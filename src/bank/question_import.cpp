@@ -6,6 +6,8 @@
 #include "connection.h"
 #include "file_lock.h"
 #include "schema.h"
+#include "server_schema.h"
+#include "sql_dialect.h"
 
 #include <QSet>
 #include <QSqlError>
@@ -23,7 +25,7 @@ QVector<int> numbersIn(const QSqlDatabase& db, const QString& table)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT NrIntreb FROM %1").arg(Schema::quoted(table))))
+    if (!q.prepare(QStringLiteral("SELECT NrIntreb FROM %1").arg(SqlDialect::of(db).name(table))))
         throw BankError(Connection::describe(q.lastError()));
     exec(q);
     QVector<int> numbers;
@@ -70,6 +72,16 @@ void holdLock(FileLock& lock, const QString& path)
 
 namespace QuestionImport {
 
+void checkMayChange(const QSqlDatabase& db)
+{
+    // The server's bank is the whole class's: the server itself would refuse a student's rows,
+    // but only after the file was read and the count confirmed, and in its own words.
+    if (&SqlDialect::of(db) == &SqlDialect::postgres() && !ServerSchema::isTeacher(db))
+        throw BankError(QStringLiteral("Only a teacher adds questions to the classroom server's "
+                                       "bank: a student's login reads the questions and cannot "
+                                       "change them."));
+}
+
 void checkTable(const QString& table)
 {
     if (table != Schema::englishTable && table != Schema::romanianTable)
@@ -108,9 +120,10 @@ bool store(const QSqlDatabase& db, const QString& table, const QVector<Question>
            Mode mode, const Progress& progress)
 {
     checkTable(table);
+    checkMayChange(db);
     const QVector<Question> rows = numbered(questions, numbersIn(db, table), mode);
     Changes changes(db);
-    const QString name = Schema::quoted(table);
+    const QString name = SqlDialect::of(db).name(table);
     if (mode == Mode::Replace) {
         QSqlQuery clear(db);
         if (!clear.prepare(QStringLiteral("DELETE FROM %1").arg(name)))
@@ -173,8 +186,8 @@ QVector<Question> load(const QSqlDatabase& db, const QString& table)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(QStringLiteral("SELECT NrIntreb, Tema, Intreb, Var1, Var2, Var3, Var4, Rb, "
-                                  "Explicatie FROM %1 ORDER BY NrIntreb, rowid")
-                       .arg(Schema::quoted(table))))
+                                  "Explicatie FROM %1 ORDER BY NrIntreb, %2")
+                       .arg(SqlDialect::of(db).name(table), SqlDialect::of(db).keyColumn())))
         throw BankError(Connection::describe(q.lastError()));
     exec(q);
     QVector<Question> questions;

@@ -36,6 +36,10 @@ bool storeInFile(const QString& path, const QString& table, const QVector<Questi
 QVector<Question> load(const QSqlDatabase& db, const QString& table);
 QVector<Question> loadFromFile(const QString& path, const QString& table);
 
+// Throws BankError unless the connection may change the questions: on a server, only a
+// teacher's login.
+void checkMayChange(const QSqlDatabase& db);
+
 // Throws BankError unless the name is one of the two question tables.
 void checkTable(const QString& table);
 

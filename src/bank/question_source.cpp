@@ -274,10 +274,11 @@ QStringList checkStored(const QSqlDatabase& db, const QString& tableName)
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral(
             "SELECT NrIntreb, Rb, R1, R2, R3, R4 FROM %1 WHERE "
-            "R1 IS NOT (CASE Rb WHEN 'a' THEN 'd' ELSE 'n' END) OR "
-            "R2 IS NOT (CASE Rb WHEN 'b' THEN 'd' ELSE 'n' END) OR "
-            "R3 IS NOT (CASE Rb WHEN 'c' THEN 'd' ELSE 'n' END) OR "
-            "R4 IS NOT (CASE Rb WHEN 'd' THEN 'd' ELSE 'n' END)").arg(Schema::quoted(tableName))))
+            "coalesce(R1, '') <> (CASE Rb WHEN 'a' THEN 'd' ELSE 'n' END) OR "
+            "coalesce(R2, '') <> (CASE Rb WHEN 'b' THEN 'd' ELSE 'n' END) OR "
+            "coalesce(R3, '') <> (CASE Rb WHEN 'c' THEN 'd' ELSE 'n' END) OR "
+            "coalesce(R4, '') <> (CASE Rb WHEN 'd' THEN 'd' ELSE 'n' END)")
+                    .arg(SqlDialect::of(db).name(tableName))))
         return {QStringLiteral("%1: %2").arg(tableName, q.lastError().text())};
     QStringList errors;
     while (q.next())

@@ -45,6 +45,18 @@ const char* const kTables[] = {
     "questionhash text, topic text, given text, correct text, isright integer NOT NULL, "
     "seconds double precision, answeredutc text, owner text NOT NULL DEFAULT current_user)",
     "CREATE INDEX IF NOT EXISTS kvq_answers_attempt ON kvq_answers (attemptid)",
+    // The exam window's columns (the program adds them to a data file itself; on the server
+    // that is the administrator's job, here).
+    "ALTER TABLE kvq_attempts ADD COLUMN IF NOT EXISTS secondsleft integer, "
+    "ADD COLUMN IF NOT EXISTS passmark integer, ADD COLUMN IF NOT EXISTS secondsallowed integer",
+    "ALTER TABLE kvq_answers ADD COLUMN IF NOT EXISTS position integer, "
+    "ADD COLUMN IF NOT EXISTS flagged integer, ADD COLUMN IF NOT EXISTS variantorder text",
+    // A self-test answer is stored once per question of its attempt: when the reply to a COMMIT
+    // is lost, the program cannot tell whether the server kept the answer, and its second try
+    // must find it there rather than store it again. (Exam rows have a position and are
+    // written once when the attempt begins; their answers are updates.)
+    "CREATE UNIQUE INDEX IF NOT EXISTS kvq_answers_once ON kvq_answers (attemptid, questionnumber) "
+    "WHERE position IS NULL",
 };
 
 // The group roles (cluster-wide: made once for every database), then what each may do.

@@ -117,24 +117,36 @@ qint64 StudentRecord::openAttempt(const QString& language, const QString& kind, 
     return q.isSelect() && q.next() ? q.value(0).toLongLong() : q.lastInsertId().toLongLong();
 }
 
-void StudentRecord::recordAnswer(const AnswerRecord& a)
+std::optional<QString> StudentRecord::recordAnswer(const AnswerRecord& a)
 {
     // Only an attempt of this user takes the answer: one confirmed from another user's window
     // (or a row of another attempt) changes nothing here.
     const std::optional<Attempt> owner = attempt(a.attemptId);
     if (!owner)
         throw BankError(QStringLiteral("Attempt %1 is not one of this user's").arg(a.attemptId));
-    runBound(db_,
-             QStringLiteral("INSERT INTO KVQ_Answers (AttemptId, QuestionNumber, QuestionHash, Topic, "
-                            "Given, Correct, IsRight, Seconds, AnsweredUtc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {a.attemptId, a.questionNumber, a.questionHash, a.topic,
-              a.given.isEmpty() ? QVariant() : QVariant(a.given), a.correct, a.right ? 1 : 0, a.seconds,
-              utcText(a.answeredUtc)});
+    // The server's index kvq_answers_once turns a second store of the same question into no
+    // row at all (a data file has no such index: its COMMIT never loses its reply).
+    const QSqlQuery inserted = runBound(
+        db_,
+        QStringLiteral("INSERT INTO KVQ_Answers (AttemptId, QuestionNumber, QuestionHash, Topic, "
+                       "Given, Correct, IsRight, Seconds, AnsweredUtc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                       "ON CONFLICT DO NOTHING"),
+        {a.attemptId, a.questionNumber, a.questionHash, a.topic,
+         a.given.isEmpty() ? QVariant() : QVariant(a.given), a.correct, a.right ? 1 : 0, a.seconds,
+         utcText(a.answeredUtc)});
+    if (inserted.numRowsAffected() == 0) {
+        QSqlQuery stored = runBound(db_,
+                                    QStringLiteral("SELECT Given FROM KVQ_Answers WHERE AttemptId = ? AND "
+                                                   "QuestionNumber = ? ORDER BY Id LIMIT 1"),
+                                    {a.attemptId, a.questionNumber});
+        return stored.next() ? stored.value(0).toString() : QString();
+    }
     runBound(db_,
              QStringLiteral("UPDATE KVQ_Attempts SET RightCount = RightCount + ?, WrongCount = WrongCount + ?, "
                             "Percent = (RightCount + ?) * 100.0 / (RightCount + WrongCount + 1) "
                             "WHERE Id = ? AND UserName = ?"),
              {a.right ? 1 : 0, a.right ? 0 : 1, a.right ? 1 : 0, a.attemptId, user_});
+    return std::nullopt;
 }
 
 void StudentRecord::closeAttempt(qint64 attemptId, const QDateTime& nowUtc)

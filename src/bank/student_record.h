@@ -63,8 +63,10 @@ public:
     qint64 openAttempt(const QString& language, const QString& kind, int questions,
                        const QDateTime& nowUtc);
     // Stores one answer and counts it in its attempt. The caller may hold a transaction, so that
-    // the answer is stored together with what it belongs to.
-    void recordAnswer(const AnswerRecord& answer);
+    // the answer is stored together with what it belongs to. A self-test's question takes one
+    // answer on the server: when a try whose COMMIT reply was lost had stored one already, that
+    // one stands, nothing is stored or counted again, and it is returned ("" for none given).
+    std::optional<QString> recordAnswer(const AnswerRecord& answer);
     // Ends an attempt: finished when every question was answered, else left early.
     void closeAttempt(qint64 attemptId, const QDateTime& nowUtc);
     // Attempts still open (a program killed during a test) are closed as left early; an exam

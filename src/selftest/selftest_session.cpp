@@ -246,24 +246,34 @@ void SelfTestSession::storeAnswer(int chosen)
         scratch_.post();
         const bool right =
             scratch_.field(kGivenAnswer).text() == scratch_.field(QStringLiteral("TRb")).text();
-        recordAnswer(attempt, right);
+        const std::optional<QString> kept = recordAnswer(attempt, right);
+        // An earlier try whose COMMIT reply was lost stored its answer: that one stands, and the
+        // scratch row (graded next) says so too.
+        const QString keptLetter = kept && kept->isEmpty() ? QStringLiteral("?") : kept.value_or(QString());
+        if (kept && keptLetter != scratch_.field(kGivenAnswer).text()) {
+            scratch_.edit();
+            scratch_.field(kGivenAnswer).setText(keptLetter);
+            scratch_.post();
+        }
         transaction.commit();
     } catch (const BankError& error) {
-        if (scratch_.isOpen())
-            scratch_.refresh();  // the row as the file still holds it
+        // The row as the file still holds it; over a lost connection the next step logs in
+        // again (and reads it then), not this one.
+        if (scratch_.isOpen() && !scratch_.connection().isLost())
+            scratch_.refresh();
         if (error.text().startsWith(scratch_.name() + QStringLiteral(": ")))
             throw;
         throw BankError(scratch_.name(), error.text());
     }
 }
 
-void SelfTestSession::recordAnswer(qint64 attempt, bool right)
+std::optional<QString> SelfTestSession::recordAnswer(qint64 attempt, bool right)
 {
     StudentRecord record = studentRecord();
     // A row of an attempt that is over, or another user's, is graded but not recorded.
     const std::optional<Attempt> owner = record.attempt(attempt);
     if (!owner || owner->state != Attempt::State::Open)
-        return;
+        return std::nullopt;
     const qint64 now = clock_();
     AnswerRecord answer;
     answer.attemptId = attempt;
@@ -281,9 +291,10 @@ void SelfTestSession::recordAnswer(qint64 attempt, bool right)
     answer.seconds = double(now - lastAnswerMs_) / 1000.0;
     answer.answeredUtc = QDateTime::currentDateTimeUtc();
     lastAnswerMs_ = now;
-    record.recordAnswer(answer);
-    if (owner->right + owner->wrong + 1 >= owner->questions)
+    const std::optional<QString> kept = record.recordAnswer(answer);
+    if (!kept && owner->right + owner->wrong + 1 >= owner->questions)
         record.closeAttempt(attempt, answer.answeredUtc);
+    return kept;
 }
 
 StudentRecord SelfTestSession::studentRecord() const

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class LeftoverRows;
 class StudentRecord;
@@ -94,7 +95,9 @@ private:
     StudentRecord studentRecord() const;
     qint64 openAttempt();
     void storeAnswer(int chosen);
-    void recordAnswer(qint64 attempt, bool right);
+    // The answer an earlier try had recorded for the row, which stands (nullopt: recorded now,
+    // or not recorded).
+    std::optional<QString> recordAnswer(qint64 attempt, bool right);
     void closeAttempts();
     void showExplanation();
     void checkTables();

@@ -37,6 +37,7 @@ QString BankTransfer::formatForFileName(const QString& path)
 
 void BankTransfer::importQuestions()
 {
+    QuestionImport::checkMayChange(bank_.tbEn_KVQ.connection().database());  // before the file is chosen
     Dialogs& dialogs = Dialogs::instance();
     const QString path = dialogs.openFileName(owner_, tr("Importă întrebări"), fileFilter());
     if (path.isEmpty())

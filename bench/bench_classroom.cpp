@@ -1,0 +1,313 @@
+// A classroom against one server: N students (default 30), each a thread with its own connection
+// and its own login role (made as add-student makes it), take a 30-question self-test through the
+// real session (SelfTestSession: "Start" and "Confirm" as the window calls them), all at once,
+// on a throwaway cluster of this program's own. The same actions are timed for one student alone
+// on the server and on a data file of its own (a PC without a server). Afterwards every answer is
+// checked: stored once, under the student who gave it, as given.
+//
+//   bench_classroom --bank FILE [--students N] [--tests N]
+//
+// FILE is a data file whose questions both engines get (bench_report passes its 121 bank).
+// Prints "key=value" figures (microseconds) on one line; what failed goes to standard error and
+// the exit code is 1. Nothing here asserts a time.
+#include "bank/bank_error.h"
+#include "bank/connection.h"
+#include "bank/question_bank.h"
+#include "bank/question_import.h"
+#include "bank/server_schema.h"
+#include "pg_cluster.h"
+#include "selftest/leftover_rows.h"
+#include "selftest/selftest_session.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char kLetters[] = "abcd";
+
+using Clock = std::chrono::steady_clock;
+
+double usSince(Clock::time_point from)
+{
+    return std::chrono::duration<double, std::micro>(Clock::now() - from).count();
+}
+
+// What one student did: the timings, and each answer as given, by attempt.
+struct StudentRun {
+    QString user;
+    std::vector<double> startUs, confirmUs;
+    std::map<qint64, std::vector<std::pair<qint64, QString>>> answers;  // attempt -> (number, letter)
+    QString error;
+};
+
+// Everyone waits here until the last student is logged in, so the tests run at once.
+class Gate {
+public:
+    explicit Gate(int count) : left_(count) {}
+    void arriveAndWait()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (--left_ <= 0)
+            open_.notify_all();
+        else
+            open_.wait(lock, [this] { return left_ <= 0; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable open_;
+    int left_;
+};
+
+// One student's tests through the session, on the bank as the program opens it.
+void takeTests(QuestionBank& bank, const Credentials& login, int tests, quint64 seed, Gate& gate,
+               StudentRun& run)
+{
+    try {
+        bank.Con_KVQ.setLoginPrompt([login](const QString&) { return std::optional<Credentials>(login); });
+        bank.Con_KVQ.open(login);
+        bank.openAll();
+        LeftoverRows leftovers;
+        leftovers.noteAtStartup(bank.tbTest_KVQ);
+        SelfTestSession session(bank.tbEn_KVQ, bank.tbTest_KVQ, leftovers, QStringLiteral("en"));
+        const Clock::time_point origin = Clock::now();
+        session.setClock([origin] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - origin).count();
+        });
+        quint64 state = seed;
+        const auto nextRandom = [&state] {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            return state >> 33;
+        };
+        session.setSeedSource([&] { return quint64(nextRandom()); });
+        gate.arriveAndWait();
+        for (int t = 0; t < tests; ++t) {
+            Clock::time_point begun = Clock::now();
+            session.start();
+            run.startUs.push_back(usSince(begun));
+            auto& given = run.answers[session.attemptId()];
+            for (int q = 0; q < SelfTestState::questionsPerTest; ++q) {
+                const qint64 number = bank.tbTest_KVQ.field(QStringLiteral("TNrIntreb")).text().toLongLong();
+                const int chosen = int(nextRandom() % 4);
+                begun = Clock::now();
+                session.confirm(chosen);
+                run.confirmUs.push_back(usSince(begun));
+                given.emplace_back(number, QString(QLatin1Char(kLetters[chosen])));
+            }
+            session.leave();
+        }
+    } catch (const BankError& e) {
+        run.error = QStringLiteral("%1: %2").arg(run.user, e.text());
+        gate.arriveAndWait();  // a student who failed before the gate must not hold the others
+    }
+}
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    // Nearest rank: the smallest value with at least p of the values at or below it.
+    const size_t rank = size_t(std::max(1.0, std::ceil(p * double(v.size()))));
+    return v[std::min(rank, v.size()) - 1];
+}
+
+void printFigures(const char* prefix, const std::vector<StudentRun>& runs)
+{
+    std::vector<double> start, confirm;
+    for (const StudentRun& r : runs) {
+        start.insert(start.end(), r.startUs.begin(), r.startUs.end());
+        confirm.insert(confirm.end(), r.confirmUs.begin(), r.confirmUs.end());
+    }
+    std::printf("%s_start_p50_us=%.0f %s_start_p99_us=%.0f %s_starts=%zu "
+                "%s_confirm_p50_us=%.0f %s_confirm_p99_us=%.0f %s_confirms=%zu\n",
+                prefix, percentile(start, 0.5), prefix, percentile(start, 0.99), prefix, start.size(),
+                prefix, percentile(confirm, 0.5), prefix, percentile(confirm, 0.99), prefix,
+                confirm.size());
+}
+
+// Every answer of every run stored once, under its student, with the letter given: read back
+// by the administrator, who sees every row. Returns what is wrong, one line each.
+QStringList checkServer(const QSqlDatabase& admin, const std::vector<StudentRun>& runs)
+{
+    QStringList faults;
+    std::map<qint64, const StudentRun*> byAttempt;
+    qint64 expected = 0;
+    for (const StudentRun& r : runs)
+        for (const auto& [attempt, given] : r.answers) {
+            byAttempt[attempt] = &r;
+            expected += qint64(given.size());
+        }
+    QSqlQuery q(admin);
+    if (!q.exec(QStringLiteral("SELECT a.attemptid, a.owner, t.username, a.questionnumber, "
+                               "coalesce(a.given, '') FROM kvq_answers a JOIN kvq_attempts t "
+                               "ON t.id = a.attemptid ORDER BY a.attemptid, a.id")))
+        return {QStringLiteral("the answers cannot be read: ") + q.lastError().text()};
+    std::map<qint64, std::vector<std::pair<qint64, QString>>> stored;
+    qint64 rows = 0;
+    while (q.next()) {
+        ++rows;
+        const qint64 attempt = q.value(0).toLongLong();
+        const auto it = byAttempt.find(attempt);
+        if (it == byAttempt.end()) {
+            faults << QStringLiteral("attempt %1 is no student's test of this run").arg(attempt);
+            continue;
+        }
+        const QString& user = it->second->user;
+        if (q.value(1).toString() != user || q.value(2).toString() != user)
+            faults << QStringLiteral("attempt %1 of %2 holds an answer of %3 (attempt of %4)")
+                          .arg(attempt)
+                          .arg(user, q.value(1).toString(), q.value(2).toString());
+        stored[attempt].emplace_back(q.value(3).toLongLong(), q.value(4).toString());
+    }
+    if (rows != expected)
+        faults << QStringLiteral("%1 answers stored for %2 given").arg(rows).arg(expected);
+    for (const auto& [attempt, owner] : byAttempt)
+        if (stored[attempt] != owner->answers.at(attempt))
+            faults << QStringLiteral("attempt %1 of %2: the stored answers differ from those given")
+                          .arg(attempt)
+                          .arg(owner->user);
+    return faults;
+}
+
+// The same for a data file: its one record holds exactly the answers given there.
+QStringList checkFile(const QSqlDatabase& db, const StudentRun& run)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT AttemptId, QuestionNumber, coalesce(Given, '') FROM KVQ_Answers "
+                               "ORDER BY AttemptId, Id")))
+        return {QStringLiteral("the file's answers cannot be read: ") + q.lastError().text()};
+    std::map<qint64, std::vector<std::pair<qint64, QString>>> stored;
+    while (q.next())
+        stored[q.value(0).toLongLong()].emplace_back(q.value(1).toLongLong(), q.value(2).toString());
+    if (stored != run.answers)
+        return {QStringLiteral("%1: the file's answers differ from those given").arg(run.user)};
+    return {};
+}
+
+// The students at once against the server; their runs, or nothing with the failures noted.
+std::vector<StudentRun> serverRound(const PgCluster& cluster, const QStringList& users, int tests,
+                                    QStringList* failures)
+{
+    std::vector<StudentRun> runs(size_t(users.size()));
+    Gate gate(int(users.size()));
+    std::vector<std::thread> threads;
+    for (int i = 0; i < users.size(); ++i) {
+        runs[size_t(i)].user = users[i];
+        threads.emplace_back([&, i] {
+            // Each its own connection, made, used and closed in its own thread.
+            QuestionBank bank(cluster.settings());
+            takeTests(bank, Credentials{users[i], users[i] + QStringLiteral("-pw")}, tests,
+                      quint64(1000 + i), gate, runs[size_t(i)]);
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    for (const StudentRun& r : runs)
+        if (!r.error.isEmpty())
+            *failures << r.error;
+    return runs;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("bank"), QStringLiteral("The data file whose questions are used."),
+                      QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("students"), QStringLiteral("Students at once (30)."),
+                      QStringLiteral("N"), QStringLiteral("30")});
+    parser.addOption({QStringLiteral("tests"), QStringLiteral("Tests each student takes (1)."),
+                      QStringLiteral("N"), QStringLiteral("1")});
+    parser.process(app);
+    const QString bankFile = parser.value(QStringLiteral("bank"));
+    const int students = std::max(1, parser.value(QStringLiteral("students")).toInt());
+    const int tests = std::max(1, parser.value(QStringLiteral("tests")).toInt());
+    if (bankFile.isEmpty() || !QFile::exists(bankFile)) {
+        std::fprintf(stderr, "bench_classroom: --bank FILE (an existing data file) is needed\n");
+        return 2;
+    }
+
+    QStringList failures;
+    try {
+        // ---- one student alone on a data file of its own, as on a PC without a server ----
+        QTemporaryDir pc;
+        const QString file = pc.filePath(QStringLiteral("KVQ_GMDSS.db"));
+        if (!QFile::copy(bankFile, file))
+            throw BankError(QStringLiteral("could not copy %1").arg(bankFile));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        std::vector<StudentRun> alone(1);
+        alone[0].user = QStringLiteral("file");
+        {
+            QuestionBank bank(file);
+            Gate gate(1);
+            takeTests(bank, Credentials{}, tests * students, 999, gate, alone[0]);
+            if (!alone[0].error.isEmpty())
+                failures << alone[0].error;
+            else
+                failures << checkFile(bank.Con_KVQ.database(), alone[0]);
+        }
+        printFigures("file1", alone);
+
+        // ---- the server: the bank and the students' logins as server-init and add-student make them ----
+        const QVector<Question> en = QuestionImport::loadFromFile(bankFile, QStringLiteral("KVQ_En"));
+        const QVector<Question> ro = QuestionImport::loadFromFile(bankFile, QStringLiteral("KVQ_Ro"));
+        PgCluster cluster;
+        const QString started = cluster.start();
+        if (!started.isEmpty())
+            throw BankError(QStringLiteral("the cluster did not start: ") + started);
+        Connection admin(QStringLiteral("Con_Admin"));
+        admin.setServer(cluster.settings());
+        admin.setAdministration(true);
+        admin.open(Credentials{PgCluster::adminUser(), cluster.adminPassword()});
+        ServerSchema::create(admin.database());
+        ServerSchema::loadQuestions(admin, en, ro, {});
+        QStringList users;
+        for (int i = 1; i <= students; ++i) {
+            users << QStringLiteral("student%1").arg(i, 2, 10, QLatin1Char('0'));
+            ServerSchema::addLogin(admin.database(), users.last(), users.last() + QStringLiteral("-pw"),
+                                   ServerSchema::Group::Student);
+        }
+
+        // One student alone on the server, as many tests as the file's student took.
+        std::vector<StudentRun> one = serverRound(cluster, {users.first()}, tests * students, &failures);
+        failures << checkServer(admin.database(), one);
+        printFigures("server1", one);
+        QSqlQuery(admin.database()).exec(QStringLiteral("TRUNCATE kvq_test, kvq_answers, kvq_attempts"));
+
+        // The whole class at once.
+        std::vector<StudentRun> all = serverRound(cluster, users, tests, &failures);
+        const QStringList faults = checkServer(admin.database(), all);
+        failures << faults;
+        printFigures("serverN", all);
+        qint64 answers = 0;
+        for (const StudentRun& r : all)
+            answers += qint64(r.confirmUs.size());
+        std::printf("students=%d tests=%d answers=%lld answers_checked=%d\n", students, tests,
+                    answers, faults.isEmpty() ? 1 : 0);
+        admin.close();
+    } catch (const BankError& e) {
+        failures << e.text();
+    }
+    for (const QString& f : failures)
+        std::fprintf(stderr, "bench_classroom: %s\n", qPrintable(f));
+    return failures.isEmpty() ? 0 : 1;
+}
