@@ -47,8 +47,7 @@ void waitForPaint(QWidget* window)
 
 int firstOpenings(KvqWindows& windows)
 {
-    MainWindow* main = windows.frmMain();
-    main->showMaximized();
+    MainWindow* main = windows.showWelcome();
     waitForPaint(main);
     // As a student's first click: some time after the welcome window came up.
     QEventLoop settle;
@@ -108,10 +107,9 @@ int main(int argc, char* argv[])
         }
         return result;
     }
-    windows.frmMain()->showMaximized();
     // A start-up that failed to open the bank is quicker and proves nothing: say so.
-    startup_probe::IdleProbe probe(windows.frmMain(), [&] {
-        QuestionBank& bank = windows.frmMain()->bank();
+    startup_probe::IdleProbe probe(windows.showWelcome(), [&] {
+        QuestionBank& bank = windows.bank();
         const bool open =
             bank.tbEn_KVQ.isOpen() && bank.tbRo_KVQ.isOpen() && bank.tbTest_KVQ.isOpen();
         return QByteArray("bank_open=") + (open ? "1" : "0")
