@@ -17,8 +17,13 @@ figure for both programs and the median of the per-round ratios against the goal
 --callgrind, the instructions from exec to the first paint (offscreen, no dialog) as a second
 opinion free of the machine's noise.
 
+With --kvq-startup and --data it also times each window's first opening from the menu, under
+the same X server (kvq-startup --first-openings: OK in the welcome window, then each menu entry,
+from the choice to the window painted and the program idle), --opening-rounds starts, medians.
+
   startup_x.py --kvq build/kvq --floor build/bench/floor-startup [--rounds 15]
-               [--callgrind --kvq-startup build/bench/kvq-startup --data build]
+               [--callgrind] [--kvq-startup build/bench/kvq-startup --data build]
+               [--opening-rounds 7]
 """
 import argparse
 import os
@@ -162,7 +167,11 @@ def run_once(screen, command, cwd):
                 if at < give_up:
                     retry_at = None
                     continue
-                raise RuntimeError(f"{command[0]}: no welcome window within {TIMEOUT_S} s")
+                raise RuntimeError(f"{command[0]}: no welcome window within {TIMEOUT_S} s "
+                                   f"(dialog {'seen' if dialog else 'not seen'}, "
+                                   f"{'gone' if dialog_gone else 'still there'}, marks "
+                                   f"{sorted(marks)}, Return pressed {returns + 1 if marks else 0}"
+                                   f" times, welcome {'mapped' if welcome else 'not mapped'})")
             if ev.type == X.CreateNotify and not ev.override:
                 w = ev.window
                 w.change_attributes(event_mask=X.StructureNotifyMask)
@@ -215,14 +224,47 @@ def run_once(screen, command, cwd):
 
 
 def callgrind_count(command, env):
-    """Instructions of a run under callgrind ("Collected : N")."""
-    r = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + command,
-                       env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
-                       timeout=600)
-    m = re.search(r"Collected\s*:\s*(\d+)", r.stderr)
-    if r.returncode != 0 or not m:
-        raise RuntimeError(f"callgrind of {command[0]} failed:\n{r.stderr[-2000:]}")
-    return int(m.group(1))
+    """Instructions of a run under callgrind up to its report at the first paint.
+
+    Both programs report through startup_probe.h, which quits the event loop there; what runs
+    after that (events queued behind the report, the windows' teardown, exit) is not start-up.
+    Callgrind dumps a part just before QCoreApplication::quit; that part's total is the figure.
+    """
+    out = tempfile.mkdtemp(prefix="kvq-callgrind-")
+    try:
+        r = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}/cg",
+                            "--dump-before=QCoreApplication::quit*"] + command,
+                           env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                           timeout=600)
+        part = os.path.join(out, "cg.1")
+        m = None
+        if os.path.exists(part):
+            with open(part) as f:
+                m = re.search(r"^totals:\s*(\d+)", f.read(), re.MULTILINE)
+        if r.returncode != 0 or not m:
+            raise RuntimeError(f"callgrind of {command[0]} failed:\n{r.stderr[-2000:]}")
+        return int(m.group(1))
+    finally:
+        shutil.rmtree(out, ignore_errors=True)
+
+
+def first_openings(kvq_startup, data, rounds):
+    """Each window's first opening in ms, {window: [ms per start]}."""
+    times = {}
+    for _ in range(rounds):
+        home = tempfile.mkdtemp(prefix="kvq-home-")
+        env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="xcb")
+        try:
+            r = subprocess.run([kvq_startup, "--first-openings", data], env=env, text=True,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+        finally:
+            shutil.rmtree(home, ignore_errors=True)
+        if r.returncode != 0:
+            raise RuntimeError(f"kvq-startup --first-openings failed:\n{r.stderr[-2000:]}")
+        for line in r.stdout.splitlines():
+            window, ms = line.split()
+            times.setdefault(window, []).append(float(ms))
+    return times
 
 
 def main():
@@ -233,6 +275,7 @@ def main():
     ap.add_argument("--callgrind", action="store_true")
     ap.add_argument("--kvq-startup", help="kvq-startup, for --callgrind")
     ap.add_argument("--data", help="folder of the data file, for --callgrind")
+    ap.add_argument("--opening-rounds", type=int, default=7)
     args = ap.parse_args()
     if "DISPLAY" not in os.environ:
         sys.exit("startup_x: run under an X server (xvfb-run -s '-screen 0 1366x768x24')")
@@ -244,15 +287,27 @@ def main():
     screen = Screen()
     results = {"floor": [], "kvq": []}
     retries = 0
+    lost = []  # starts run again, and why
+    openings = {}
     try:
         for name in ("floor", "kvq"):  # one untimed start each: the page cache, the fonts
             run_once(screen, *programs[name])
         for r in range(args.rounds):
             order = ("floor", "kvq") if r % 2 == 0 else ("kvq", "floor")
             for name in order:
-                figures = run_once(screen, *programs[name])
+                for attempt in range(3):
+                    try:
+                        figures = run_once(screen, *programs[name])
+                        break
+                    except RuntimeError as e:  # the harness lost a window: start it again
+                        if attempt == 2:
+                            raise
+                        lost.append(str(e))
                 retries += figures.pop("retries")
                 results[name].append(figures)
+        if args.kvq_startup and args.data and args.opening_rounds > 0:
+            openings = first_openings(os.path.abspath(args.kvq_startup),
+                                      os.path.abspath(args.data), args.opening_rounds)
     finally:
         screen.close()
 
@@ -271,8 +326,20 @@ def main():
         print(f"| {label} | {unit} | {min(f):.1f} | {statistics.median(f):.1f} | {max(f):.1f} "
               f"| {min(k):.1f} | {statistics.median(k):.1f} | {max(k):.1f} | {ratio:.2f} "
               f"| {goal_text} | {met} |")
+    if lost:
+        print(f"\n({len(lost)} starts were run again: " + "; ".join(lost) + ")")
     if retries:
         print(f"\n(Return was pressed again {retries} times: the first press came too early.)")
+
+    if openings:
+        print()
+        print(f"First opening of each window from the menu, {args.opening_rounds} starts "
+              "(kvq-startup --first-openings; choice to painted and idle, ms):")
+        print()
+        print("| window | min | median | max |")
+        print("| --- | ---: | ---: | ---: |")
+        for window, ms in openings.items():
+            print(f"| {window} | {min(ms):.1f} | {statistics.median(ms):.1f} | {max(ms):.1f} |")
 
     if args.callgrind:
         if not args.kvq_startup or not args.data:
@@ -281,8 +348,8 @@ def main():
         floor = callgrind_count([os.path.abspath(args.floor), "--auto"], env)
         kvq = callgrind_count([os.path.abspath(args.kvq_startup), os.path.abspath(args.data)], env)
         print()
-        print("Instructions from exec to the welcome window's first paint (callgrind, offscreen, "
-              "the login answered without its dialog):")
+        print("Instructions from exec to the welcome window's first paint and the report after it "
+              "(callgrind, offscreen, the login answered without its dialog):")
         print(f"floor {floor / 1e6:.1f} M, kvq {kvq / 1e6:.1f} M, ratio {kvq / floor:.2f}")
 
 

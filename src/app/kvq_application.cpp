@@ -73,7 +73,7 @@ int KvqApplication::run()
     }
 
     KvqWindows windows(sources);
-    windows.frmMain()->showMaximized();
+    windows.showWelcome();
     // Told once the welcome window is up, after the login and the welcome.
     const QString notice = DataLocation::notice(found);
     if (!notice.isEmpty())

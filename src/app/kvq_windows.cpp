@@ -1,6 +1,7 @@
 #include "kvq_windows.h"
 
 #include "app/dialogs.h"
+#include "app/error_handler.h"
 #include "bank/question_bank.h"
 
 #include "exam/exam_presets.h"
@@ -16,6 +17,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QTimer>
 
 KvqWindows::KvqWindows(const QString& dataFolder, const std::optional<ServerSettings>& server)
     : KvqWindows(Sources{QDir(dataFolder).filePath(Schema::fileName), server,
@@ -60,6 +63,54 @@ KvqWindows::KvqWindows(const Sources& sources)
     frmKVQ_Alege_->setExamWindow([this] { return examWindow(); });
     frmKVQ_Alege_->setBankTransfer([this] { BankTransfer(*bank_, frmKVQ_Alege_).importQuestions(); },
                                    [this] { BankTransfer(*bank_, frmKVQ_Alege_).exportQuestions(); });
+
+    // The hidden windows' contents are built once the welcome window is on the screen, so that
+    // the student sees it sooner and still finds every window ready when choosing one.
+    frmMain_->installEventFilter(this);
+}
+
+bool KvqWindows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == frmMain_.get() && event->type() == QEvent::Paint) {
+        frmMain_->removeEventFilter(this);
+        // After the paint has reached the screen and what was queued before it has run.
+        QTimer::singleShot(0, this, [this] { buildHiddenWindows(); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+namespace {
+template <class Window>
+Window* built(Window* window)
+{
+    window->ensureBuilt();
+    return window;
+}
+}  // namespace
+
+MainWindow* KvqWindows::frmMain() const
+{
+    buildHiddenWindows();
+    return frmMain_.get();
+}
+
+MainWindow* KvqWindows::showWelcome()
+{
+    frmMain_->showMaximized();
+    return frmMain_.get();
+}
+
+MenuWindow* KvqWindows::frmKVQ_Alege() const { return built(frmKVQ_Alege_); }
+LearningWindow* KvqWindows::frm_I_En_KVQ() const { return built(frm_I_En_KVQ_); }
+LearningWindow* KvqWindows::frm_IRo_KVQ() const { return built(frm_IRo_KVQ_); }
+SelfTestWindow* KvqWindows::frm_T_En_KVQ() const { return built(frm_T_En_KVQ_); }
+SelfTestWindow* KvqWindows::frm_T_Ro_KVQ() const { return built(frm_T_Ro_KVQ_); }
+
+void KvqWindows::buildHiddenWindows() const
+{
+    for (LazyWindow* w : std::initializer_list<LazyWindow*>{
+             frmKVQ_Alege_, frm_I_En_KVQ_, frm_IRo_KVQ_, frm_T_En_KVQ_, frm_T_Ro_KVQ_})
+        runGuarded([w] { w->ensureBuilt(); });
 }
 
 ProgressWindow* KvqWindows::progressWindow()
@@ -79,6 +130,10 @@ ExamWindow* KvqWindows::examWindow()
 }
 
 // The windows go with the main window, which owns them, before the bank they are bound to.
-KvqWindows::~KvqWindows() = default;
+KvqWindows::~KvqWindows()
+{
+    if (frmMain_)
+        frmMain_->removeEventFilter(this);
+}
 
 void KvqWindows::terminate() { quit_(); }

@@ -37,12 +37,19 @@ public:
     ~KvqWindows() override;
 
     QuestionBank& bank() const { return *bank_; }
-    MainWindow* frmMain() const { return frmMain_.get(); }
-    MenuWindow* frmKVQ_Alege() const { return frmKVQ_Alege_; }
-    LearningWindow* frm_I_En_KVQ() const { return frm_I_En_KVQ_; }
-    LearningWindow* frm_IRo_KVQ() const { return frm_IRo_KVQ_; }
-    SelfTestWindow* frm_T_En_KVQ() const { return frm_T_En_KVQ_; }
-    SelfTestWindow* frm_T_Ro_KVQ() const { return frm_T_Ro_KVQ_; }
+    // The windows made hidden at start-up build their contents when first shown, when asked for
+    // here, or once the welcome window has been painted, whichever comes first. The welcome
+    // window owns them all (anything may look one up by name under it), so handing it out
+    // builds them all.
+    MainWindow* frmMain() const;
+    // Shows the welcome window maximized, as the program starts: the hidden windows are built
+    // after its first paint.
+    MainWindow* showWelcome();
+    MenuWindow* frmKVQ_Alege() const;
+    LearningWindow* frm_I_En_KVQ() const;
+    LearningWindow* frm_IRo_KVQ() const;
+    SelfTestWindow* frm_T_En_KVQ() const;
+    SelfTestWindow* frm_T_Ro_KVQ() const;
     // nullptr until first used; progressWindow() makes it then.
     ProgressWindow* frmProgres() const { return frmProgres_; }
     ProgressWindow* progressWindow();
@@ -53,7 +60,12 @@ public:
     void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
     void terminate();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void buildHiddenWindows() const;
+
     std::unique_ptr<QuestionBank> bank_;
     LeftoverRows leftovers_;
     std::unique_ptr<MainWindow> frmMain_;

@@ -73,11 +73,18 @@ QPushButton* arrowButton(const QString& icon, QWidget* parent, const char* name,
 
 LearningWindow::LearningWindow(const LearningTexts& texts, Table& table, DataSource& source,
                                QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : LazyWindow(parent, Qt::Window),
       texts_(texts),
+      source_(source),
       session_(new LearningSession(table, texts.endOfTable, this))
 {
-    buildUi(source);
+    setObjectName(texts_.objectName);
+    setWindowTitle(texts_.caption);
+}
+
+void LearningWindow::buildContents()
+{
+    buildUi(source_);
     buildShortcuts();
     // Direct connections: a message is answered before the handler that caused it returns.
     connect(session_, &LearningSession::message, this, &LearningWindow::message);
@@ -88,13 +95,11 @@ LearningWindow::LearningWindow(const LearningTexts& texts, Table& table, DataSou
     connect(session_, &LearningSession::checkCleared, this, &LearningWindow::clearCheck);
     // Every move shows where the question stands; moves made under ControlsDisabled (a test's
     // draw walking the shared cursor) tell it once, at the end.
-    connect(&source, &DataSource::dataChanged, this, &LearningWindow::showPlace);
+    connect(&source_, &DataSource::dataChanged, this, &LearningWindow::showPlace);
 }
 
 void LearningWindow::buildUi(DataSource& source)
 {
-    setObjectName(texts_.objectName);
-    setWindowTitle(texts_.caption);
     TextStyle::setFont(this, TextStyle::tahoma, 11);
     resize(1000, 700);
 
@@ -485,11 +490,36 @@ void LearningWindow::clearCheck()
     markCorrect(QString());
 }
 
-void LearningWindow::BitbtnInainteClick() { session_->next(); }
-void LearningWindow::BitBtnInapoiClick() { session_->prior(); }
-void LearningWindow::BitBtnPrimaFisClick() { session_->first(); }
-void LearningWindow::BitBtnUltimaFisClick() { session_->last(); }
-void LearningWindow::VerificClick() { session_->check(); }
+void LearningWindow::BitbtnInainteClick()
+{
+    ensureBuilt();
+    session_->next();
+}
+
+void LearningWindow::BitBtnInapoiClick()
+{
+    ensureBuilt();
+    session_->prior();
+}
+
+void LearningWindow::BitBtnPrimaFisClick()
+{
+    ensureBuilt();
+    session_->first();
+}
+
+void LearningWindow::BitBtnUltimaFisClick()
+{
+    ensureBuilt();
+    session_->last();
+}
+
+void LearningWindow::VerificClick()
+{
+    ensureBuilt();
+    session_->check();
+}
+
 void LearningWindow::InapoiClick() { hide(); }
 void LearningWindow::TerminatClick() { emit terminateRequested(); }
 
@@ -499,4 +529,8 @@ void LearningWindow::cmbTemaActivated(int index)
     showPlace();  // choosing every question again does not move
 }
 
-void LearningWindow::SaltClick() { session_->jumpTo(spnSalt->value()); }
+void LearningWindow::SaltClick()
+{
+    ensureBuilt();
+    session_->jumpTo(spnSalt->value());
+}

@@ -2,8 +2,9 @@
 
 #include "learning_texts.h"
 
+#include "widgets/lazy_window.h"
+
 #include <QList>
-#include <QWidget>
 
 class DataSource;
 class DbMemo;
@@ -22,7 +23,7 @@ class Table;
 // which variant is correct, with its explanation. The student may walk one topic only, sees
 // where the question stands and may go to a question by its place. The walk is the session's;
 // the window shows it and drives it.
-class LearningWindow : public QWidget {
+class LearningWindow : public LazyWindow {
     Q_OBJECT
 public:
     LearningWindow(const LearningTexts& texts, Table& table, DataSource& source, QWidget* parent);
@@ -45,6 +46,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void buildContents() override;
 
 private:
     void buildUi(DataSource& source);
@@ -61,6 +63,7 @@ private:
     void clearCheck();
 
     LearningTexts texts_;
+    DataSource& source_;
     LearningSession* session_;
     QLineEdit* edit1 = nullptr;
     QLabel* lblTema = nullptr;

@@ -100,9 +100,18 @@ SelfTestTexts SelfTestTexts::romanian()
 
 SelfTestWindow::SelfTestWindow(const SelfTestTexts& texts, Table& source, Table& scratch,
                                DataSource& dsTest, LeftoverRows& leftovers, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(source, scratch, leftovers, texts.language), dsTest_(dsTest)
+    : LazyWindow(parent, Qt::Window),
+      texts_(texts),
+      session_(source, scratch, leftovers, texts.language),
+      dsTest_(dsTest)
 {
-    buildUi(texts);
+    setObjectName(texts.objectName);
+    setWindowTitle(texts.caption);
+}
+
+void SelfTestWindow::buildContents()
+{
+    buildUi(texts_);
     connectSession();
 }
 
@@ -117,8 +126,6 @@ SelfTestWindow::~SelfTestWindow()
 
 void SelfTestWindow::buildUi(const SelfTestTexts& texts)
 {
-    setObjectName(texts.objectName);
-    setWindowTitle(texts.caption);
     TextStyle::setFont(this, TextStyle::tahoma, 11);
     resize(1000, 700);
 
@@ -482,11 +489,21 @@ void SelfTestWindow::connectSession()
     });
 }
 
-bool SelfTestWindow::Gen_Num() { return session_.drawNumbers(); }
-void SelfTestWindow::CopFis_FisT() { session_.copyDrawnQuestions(); }
+bool SelfTestWindow::Gen_Num()
+{
+    ensureBuilt();
+    return session_.drawNumbers();
+}
+
+void SelfTestWindow::CopFis_FisT()
+{
+    ensureBuilt();
+    session_.copyDrawnQuestions();
+}
 
 void SelfTestWindow::btnStartClick()
 {
+    ensureBuilt();
     session_.start();
     if (session_.isCounting()) {
         Timer2->start();
@@ -496,6 +513,7 @@ void SelfTestWindow::btnStartClick()
 
 void SelfTestWindow::Timer2Timer()
 {
+    ensureBuilt();
     session_.tick();
     if (!session_.isCounting())
         Timer2->stop();
@@ -511,6 +529,7 @@ void SelfTestWindow::showEvent(QShowEvent* event)
 
 void SelfTestWindow::bitbtnUrmatClick()
 {
+    ensureBuilt();
     const int chosen = variants_->checkedId();
     session_.confirm(chosen);
     focusAnswers();
@@ -530,23 +549,35 @@ void SelfTestWindow::showScore(bool lastRight)
 
 void SelfTestWindow::BitBtnVerificareTestareClick()
 {
+    ensureBuilt();
     setPanelsVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtnVerifSus, BitBtnVerifJos, Edit1, Edit2, lblRb, lblRR})
         w->setVisible(true);
     session_.enterReview();
 }
 
-void SelfTestWindow::BitBtnVerifJosClick() { session_.reviewNext(); }
-void SelfTestWindow::BitBtnVerifSusClick() { session_.reviewPrior(); }
+void SelfTestWindow::BitBtnVerifJosClick()
+{
+    ensureBuilt();
+    session_.reviewNext();
+}
+
+void SelfTestWindow::BitBtnVerifSusClick()
+{
+    ensureBuilt();
+    session_.reviewPrior();
+}
 
 void SelfTestWindow::InapoiClick()
 {
+    ensureBuilt();
     session_.leave();
     hide();
 }
 
 void SelfTestWindow::TerminatClick()
 {
+    ensureBuilt();
     // The program ends even when the scratch table could not be emptied.
     runGuarded([this] { session_.leave(); });
     emit terminateRequested();

@@ -2,7 +2,8 @@
 
 #include "selftest_session.h"
 
-#include <QWidget>
+#include "widgets/lazy_window.h"
+
 #include <functional>
 
 class DataSource;
@@ -34,7 +35,7 @@ struct SelfTestTexts {
 
 // The window of a self-test of 30 questions drawn from one question table, taken in the shared
 // scratch table. What the test does is its session's; the window renders it and drives it.
-class SelfTestWindow : public QWidget {
+class SelfTestWindow : public LazyWindow {
     Q_OBJECT
 public:
     SelfTestWindow(const SelfTestTexts& texts, Table& source, Table& scratch, DataSource& dsTest,
@@ -54,7 +55,12 @@ public:
     bool Gen_Num();
     void CopFis_FisT();
 
-    SelfTestSession& session() { return session_; }
+    // The session as the window drives it: its signals reach the built controls.
+    SelfTestSession& session()
+    {
+        ensureBuilt();
+        return session_;
+    }
     const SelfTestState& state() const { return session_.state(); }
     // Test seams: where the draw's seed and the countdown's clock (milliseconds) come from.
     void setSeedSource(std::function<quint64()> seed) { session_.setSeedSource(std::move(seed)); }
@@ -65,6 +71,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void buildContents() override;
 
 private:
     void buildUi(const SelfTestTexts& texts);
@@ -85,6 +92,7 @@ private:
     void selectVariant(int index);
     void clearSelection();
 
+    SelfTestTexts texts_;
     SelfTestSession session_;
 
     QFrame* Panel1 = nullptr;

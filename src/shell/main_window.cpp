@@ -19,8 +19,10 @@
 MainWindow::MainWindow(QuestionBank& bank, QWidget* parent) : QWidget(parent), bank_(bank)
 {
     setObjectName(QStringLiteral("frmMain"));
-    buildUi();
+    // The bank is opened (and the login asked for) before the window's contents are built: the
+    // login dialog comes up without waiting for them.
     FormCreate();
+    buildUi();
 }
 
 void MainWindow::buildUi()

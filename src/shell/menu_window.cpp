@@ -18,15 +18,14 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent, Qt::Window)
-{
-    buildUi();
-}
-
-void MenuWindow::buildUi()
+MenuWindow::MenuWindow(QWidget* parent) : LazyWindow(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmKVQ_Alege"));
     setWindowTitle(tr("Alege din meniu aplicația"));
+}
+
+void MenuWindow::buildContents()
+{
     TextStyle::setFont(this, TextStyle::tahoma, 11);
     resize(855, 562);
 

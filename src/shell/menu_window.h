@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/lazy_window.h"
+
 #include <functional>
 
 class QAction;
@@ -8,7 +9,7 @@ class QMenu;
 class QMenuBar;
 
 // The hub: its menu bar leads to the four activity windows, or ends the program.
-class MenuWindow : public QWidget {
+class MenuWindow : public LazyWindow {
     Q_OBJECT
 public:
     explicit MenuWindow(QWidget* parent);
@@ -44,8 +45,10 @@ signals:
     // "Terminat": the program ends once this handler has returned.
     void terminateRequested();
 
+protected:
+    void buildContents() override;
+
 private:
-    void buildUi();
     QMenu* submenu(QWidget* bar, const QString& text, const char* name);
     void buildOptionsMenu(QMenuBar* bar);
     QAction* entry(QWidget* owner, const QString& text, const char* name, const QKeySequence& key,
