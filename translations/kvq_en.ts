@@ -1116,6 +1116,10 @@ We wish you fruitful learning and success in your exam!</translation>
 <context>
     <name>RecordTexts</name>
     <message>
+        <source>%1 de %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>Engleză</source>
         <translation>English</translation>
     </message>

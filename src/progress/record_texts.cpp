@@ -70,7 +70,10 @@ QString count(int n, const QString& one, const QString& many)
         return QStringLiteral("1 ") + one;
     const int lastTwo = n % 100;
     const bool withDe = lastTwo >= 20 || (lastTwo == 0 && n != 0);
-    return QStringLiteral("%1 %2%3").arg(n).arg(withDe ? QStringLiteral("de ") : QString(), many);
+    // The "de" is Romanian grammar, so it goes through the translation: English has none.
+    if (withDe)
+        return tr("%1 de %2").arg(QString::number(n), many);
+    return QStringLiteral("%1 %2").arg(QString::number(n), many);
 }
 
 }  // namespace RecordTexts
