@@ -4,7 +4,10 @@
 // text the translation has no English for, and each text that still reads as Romanian, is listed.
 #include "app/interface_language.h"
 #include "app/kvq_windows.h"
+#include "bank/accounts.h"
+#include "bank/connection.h"
 #include "bank/question_bank.h"
+#include "bank/student_record.h"
 #include "exam/exam_window.h"
 #include "learning/learning_window.h"
 #include "progress/progress_window.h"
@@ -18,6 +21,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -342,6 +347,58 @@ private slots:
         QVERIFY2(notice.contains(count), qPrintable(notice));
         QVERIFY2(!romanian(notice), qPrintable(notice));
         QVERIFY2(translator_.missing.isEmpty(), qPrintable(translator_.missing.values().join(u'\n')));
+    }
+
+    // The progress window over twenty tests that touch twelve topics: its history, its chart of
+    // the weakest topics and its sentences read in English.
+    void progressWithARecord()
+    {
+        ScriptedDialogs dialogs;
+        BankFolder folder = BankFolder::withQuestions(fixtureQuestions(3));
+        {
+            Connection c;
+            c.setDatabasePath(folder.dataFile());
+            c.open(Credentials{});
+            Accounts::add(c.database(), "ana", "pw");
+            RecordSchema::ensure(c.database());
+            StudentRecord ana(c.database(), "ana");
+            const QDateTime start(QDate(2026, 2, 1), QTime(9, 30), Qt::UTC);
+            for (int test = 0; test < 20; ++test) {
+                const QDateTime at = start.addDays(test);
+                const qint64 id = ana.openAttempt("en", "selftest", 12, at);
+                for (int topic = 0; topic < 12; ++topic) {
+                    AnswerRecord a;
+                    a.attemptId = id;
+                    a.questionNumber = topic + 1;
+                    a.questionHash = StudentRecord::questionHash(QString::number(topic + 1));
+                    a.topic = QStringLiteral("Topic %1").arg(topic + 1);
+                    a.right = (test + topic) % 3 != 0;
+                    a.given = a.right ? "a" : "b";
+                    a.correct = "a";
+                    a.answeredUtc = at.addSecs(10 * (topic + 1));
+                    ana.recordAnswer(a);
+                }
+                ana.closeAttempt(id, at.addSecs(600));
+            }
+        }
+        QuestionBank bank(folder.dataFile());
+        bank.Con_KVQ.open(Credentials{"ana", "pw"});
+        ProgressWindow window(bank, nullptr);
+        window.show();
+        QCoreApplication::processEvents();
+
+        QStringList found = romanianTexts(&window);
+        const QString title = findNamed<QChartView>(&window, "chartTeme")->chart()->title();
+        if (romanian(title))
+            found << QStringLiteral("topic chart title: [%1]").arg(title);
+        QStringList missing = translator_.missing.values();
+        missing.sort();
+        for (const QString& m : missing)
+            found << QStringLiteral("no English for %1").arg(m);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        QCOMPARE(controlText(&window, "lblIstoric"), "Test history, newest first: 20 tests.");
+        QVERIFY2(title.startsWith("Weakest 10 topics"), qPrintable(title));
+        QVERIFY(dialogs.boxes.isEmpty());
     }
 
     // The progress window's counts: Romanian puts "de" before the noun from twenty on; English
