@@ -8,6 +8,7 @@
 #include "exam/exam_window.h"
 #include "learning/learning_window.h"
 #include "progress/progress_window.h"
+#include "progress/record_texts.h"
 #include "selftest/selftest_session.h"
 #include "selftest/selftest_window.h"
 #include "shell/main_window.h"
@@ -382,6 +383,33 @@ private slots:
         const QString notice = SelfTestSession::noticeText(questions);
         QVERIFY2(notice.contains(count), qPrintable(notice));
         QVERIFY2(!romanian(notice), qPrintable(notice));
+        QVERIFY2(translator_.missing.isEmpty(), qPrintable(translator_.missing.values().join(u'\n')));
+    }
+
+    // The progress window's counts: Romanian puts "de" before the noun from twenty on; English
+    // never does.
+    void countsInEnglish_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("tests");
+        QTest::addColumn<QString>("finished");
+        QTest::addRow("one") << 1 << "1 test" << "1 finished test";
+        QTest::addRow("19") << 19 << "19 tests" << "19 finished tests";
+        QTest::addRow("twenty") << 20 << "20 tests" << "20 finished tests";
+        QTest::addRow("hundred") << 100 << "100 tests" << "100 finished tests";
+        QTest::addRow("120") << 120 << "120 tests" << "120 finished tests";
+    }
+    void countsInEnglish()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, tests);
+        QFETCH(QString, finished);
+        auto progress = [](const char* text) {
+            return QCoreApplication::translate("ProgressWindow", text);
+        };
+        QCOMPARE(RecordTexts::count(n, progress("test"), progress("teste")), tests);
+        QCOMPARE(RecordTexts::count(n, progress("test terminat"), progress("teste terminate")),
+                 finished);
         QVERIFY2(translator_.missing.isEmpty(), qPrintable(translator_.missing.values().join(u'\n')));
     }
 

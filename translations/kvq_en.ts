@@ -20,8 +20,8 @@
     <message numerus="yes">
         <source>Fișierul %1 (%2): %n întrebări de adăugat în %3</source>
         <translation>
-            <numerusform>The file %1 (%2): %n question to add to %3</numerusform>
-            <numerusform>The file %1 (%2): %n questions to add to %3</numerusform>
+            <numerusform>File %1 (%2): %n question to add to %3</numerusform>
+            <numerusform>File %1 (%2): %n questions to add to %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -403,7 +403,7 @@ Continue?</translation>
     </message>
     <message>
         <source>%1 din %2 întrebări nu au răspuns. Predai testul așa?</source>
-        <translation>%1 of %2 questions have no answer. Hand in the test as it is?</translation>
+        <translation>Unanswered questions: %1 of %2. Hand in the test as it is?</translation>
     </message>
 </context>
 <context>
@@ -599,7 +599,7 @@ Continue?</translation>
     <name>LoginDialog</name>
     <message>
         <source>Database Login</source>
-        <translation>Database Login</translation>
+        <translation>Database login</translation>
     </message>
     <message>
         <source>Database: %1</source>
@@ -607,7 +607,7 @@ Continue?</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation>User Name</translation>
+        <translation>User name</translation>
     </message>
     <message>
         <source>Password</source>
@@ -619,7 +619,7 @@ Continue?</translation>
     </message>
     <message>
         <source>&amp;User Name:</source>
-        <translation>&amp;User Name:</translation>
+        <translation>&amp;User name:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
@@ -754,7 +754,7 @@ We wish you fruitful learning and success in your exam!</translation>
     </message>
     <message>
         <source>5. La autotestare, „Start” pornește testul, iar aplicația extrage numere aleatoare. Citiți întrebarea și variantele, selectați butonul A, B, C sau D al variantei alese și apăsați „Confirm”; primiți un mesaj, apăsați „OK” și urmează întrebarea următoare. La sfârșit puteți verifica răspunsurile cu „Verificare Test”, iar butoanele cu săgeți parcurg testul dat.</source>
-        <translation>5. In a self-test, “Start” begins the test and the program draws questions at random. Read the question and the options, select button A, B, C or D for the option you choose and press “Confirm”; a message appears, press “OK” and the next question follows. At the end you can review your answers with “Review Test”, and the arrow buttons move through the test you took.</translation>
+        <translation>5. In a self-test, “Start” begins the test and the program draws questions at random. Read the question and the options, select button A, B, C or D for the option you choose and press “Confirm”; a message appears, press “OK” and the next question follows. At the end you can review your answers with “Review test”, and the arrow buttons move through the test you took.</translation>
     </message>
     <message>
         <source>Despre kvq</source>
@@ -965,7 +965,7 @@ We wish you fruitful learning and success in your exam!</translation>
     </message>
     <message>
         <source>Ștergi tot istoricul utilizatorului %1 (%2 și răspunsurile lor)? Istoricul celorlalți utilizatori rămâne. Ștergerea nu poate fi anulată.</source>
-        <translation>Delete the whole history of user %1 (%2 and their answers)? Other users&apos; history stays. This cannot be undone.</translation>
+        <translation>Delete the whole history of user %1 (%2 and their answers)? Other users&apos; history is kept. This cannot be undone.</translation>
     </message>
     <message>
         <source>Repetă greșelile</source>
@@ -1003,7 +1003,7 @@ We wish you fruitful learning and success in your exam!</translation>
     </message>
     <message>
         <source>Nu ai încă niciun test terminat, deci nu se poate spune cât de pregătit ești pentru examen %1.</source>
-        <translation>You have not finished any test yet, so it cannot be said how ready you are for the exam %1.</translation>
+        <translation>You have not finished any test yet, so it is not possible to say how ready you are for the exam %1.</translation>
     </message>
     <message>
         <source>%1: ești pregătit pentru examen %2.</source>
@@ -1070,11 +1070,11 @@ We wish you fruitful learning and success in your exam!</translation>
     </message>
     <message>
         <source>Corecte</source>
-        <translation>Correct</translation>
+        <translation>Correct answers</translation>
     </message>
     <message>
         <source>Greșite</source>
-        <translation>Wrong</translation>
+        <translation>Wrong answers</translation>
     </message>
     <message>
         <source>Procent</source>
@@ -1115,6 +1115,10 @@ We wish you fruitful learning and success in your exam!</translation>
 </context>
 <context>
     <name>RecordTexts</name>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 %2</translation>
+    </message>
     <message>
         <source>Engleză</source>
         <translation>English</translation>
@@ -1204,7 +1208,7 @@ We wish you fruitful learning and success in your exam!</translation>
     </message>
     <message>
         <source>Întrebările</source>
-        <translation>The questions</translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Nr.</source>
@@ -1398,7 +1402,7 @@ We wish you fruitful learning and success in your exam!</translation>
     </message>
     <message>
         <source>Verificare Test</source>
-        <translation>Review Test</translation>
+        <translation>Review test</translation>
     </message>
     <message>
         <source>Întrebarea anterioară</source>
@@ -1418,11 +1422,11 @@ We wish you fruitful learning and success in your exam!</translation>
     </message>
     <message>
         <source>Răspuns Bun</source>
-        <translation>Correct Answer</translation>
+        <translation>Correct answer</translation>
     </message>
     <message>
         <source>Răspuns dat</source>
-        <translation>Answer Given</translation>
+        <translation>Answer given</translation>
     </message>
     <message>
         <source>Întrebarea %1:</source>

@@ -70,8 +70,10 @@ QString count(int n, const QString& one, const QString& many)
         return QStringLiteral("1 ") + one;
     const int lastTwo = n % 100;
     const bool withDe = lastTwo >= 20 || (lastTwo == 0 && n != 0);
-    // The "de" is Romanian grammar: a translation says the whole count its own way.
-    return (withDe ? tr("%1 de %2") : QStringLiteral("%1 %2")).arg(n).arg(many);
+    // The "de" is Romanian grammar, so it goes through the translation: English has none.
+    if (withDe)
+        return tr("%1 de %2").arg(QString::number(n), many);
+    return QStringLiteral("%1 %2").arg(QString::number(n), many);
 }
 
 }  // namespace RecordTexts
