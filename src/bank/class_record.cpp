@@ -30,25 +30,19 @@ namespace ClassRecord {
 
 QVector<StudentFigures> students(const QSqlDatabase& db)
 {
-    const QString only = classOnly(db);
+    // One statement, so that the counts and the scores are of the same moment.
+    QSqlQuery q = runBound(db, QStringLiteral("SELECT t.UserName, t.State, t.Percent FROM KVQ_Attempts t "
+                                              "WHERE 1 = 1%1 ORDER BY t.UserName, t.StartedUtc DESC, "
+                                              "t.Id DESC")
+                                   .arg(classOnly(db)));
     QVector<StudentFigures> out;
-    QSqlQuery counts = runBound(db, QStringLiteral("SELECT t.UserName, count(*) FROM KVQ_Attempts t "
-                                                   "WHERE 1 = 1%1 GROUP BY t.UserName ORDER BY t.UserName")
-                                        .arg(only));
-    while (counts.next())
-        out << StudentFigures{counts.value(0).toString(), counts.value(1).toInt(), {}};
-    QSqlQuery finished = runBound(db, QStringLiteral("SELECT t.UserName, t.Percent FROM KVQ_Attempts t "
-                                                     "WHERE t.State = 'finished'%1 ORDER BY "
-                                                     "t.UserName, t.StartedUtc DESC, t.Id DESC")
-                                          .arg(only));
-    int i = 0;
-    while (finished.next()) {
-        const QString user = finished.value(0).toString();
-        while (i < out.size() && out[i].user != user)
-            ++i;
-        if (i == out.size())
-            break;  // both are in the same order: a user missing from the counts came in between
-        out[i].finishedPercents << finished.value(1).toDouble();
+    while (q.next()) {
+        const QString user = q.value(0).toString();
+        if (out.isEmpty() || out.last().user != user)
+            out << StudentFigures{user, 0, {}};
+        ++out.last().attempts;
+        if (q.value(1).toString() == QLatin1String("finished"))
+            out.last().finishedPercents << q.value(2).toDouble();
     }
     return out;
 }

@@ -22,7 +22,7 @@ struct QuestionFigures {
     double missShare() const { return answered ? double(missed) / answered : 0; }
 };
 
-// The record of the whole class, read in two statements each. On the server the class is every
+// The record of the whole class, each part in one statement. On the server the class is every
 // login but the teachers (whose tries would blur the figures), read through a teacher's rights:
 // any other login is refused here, before row-level security would quietly show it only itself.
 // In a data file it is every account's record. Throws BankError.
