@@ -110,7 +110,7 @@ private slots:
         for (int i = 1; i <= 5; ++i)
             QVERIFY(lines[i + 1].startsWith(QStringLiteral("%1. ").arg(i)));
 
-        // The menu bar as the students know it, typos included.
+        // The menu bar as the students know it, typos included (a teacher's entries are hidden).
         auto* bar = menu->findChild<QMenuBar*>();
         QVERIFY(bar);
         QStringList shape;
@@ -118,7 +118,8 @@ private slots:
             shape << top->text();
             if (top->menu())
                 for (QAction* sub : top->menu()->actions())
-                    shape << " " + sub->text();
+                    if (sub->isVisible())
+                        shape << " " + sub->text();
         }
         QCOMPARE(shape, (QStringList{"Terminat", "Engleza", " Invatare", " Testare", "Romana",
                                      " Invatare", " Testrae", "Studiu", " Progres",

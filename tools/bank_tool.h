@@ -38,6 +38,10 @@ int addAccount(const QCommandLineParser& parser);
 int removeAccount(const QCommandLineParser& parser);
 int listAccounts(const QCommandLineParser& parser);
 
+// The longest password a server login takes (the login dialog's limit).
+constexpr int maxServerPassword = 31;
+
 int serverInit(const QCommandLineParser& parser);
 int addStudent(const QCommandLineParser& parser);
 int addTeacher(const QCommandLineParser& parser);
+int classReport(const QCommandLineParser& parser);

@@ -14,6 +14,8 @@
 //                        [--expect N] [--admin-user NAME]
 //   kvq-bank add-student|add-teacher --server "…" --user NAME [--admin-user NAME]
 //                                    (password read from standard input)
+//   kvq-bank report --server "…" --user NAME [--csv FILE]   (a teacher's login; password from
+//                   standard input) | report --db DB [--csv FILE]
 #include "bank_tool.h"
 
 #include "bank/bank_error.h"
@@ -38,7 +40,7 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument(
         QStringLiteral("command"),
         QStringLiteral("validate, build, update-questions, import, export, generate, add-account, "
-                       "remove-account, list-accounts, server-init, add-student or add-teacher"));
+                       "remove-account, list-accounts, server-init, add-student, add-teacher or report"));
     parser.addOptions({
         {QStringLiteral("en"), QStringLiteral("English question source."), QStringLiteral("file")},
         {QStringLiteral("ro"), QStringLiteral("Romanian question source."), QStringLiteral("file")},
@@ -69,6 +71,8 @@ int main(int argc, char* argv[])
         {QStringLiteral("replace"),
          QStringLiteral("import: the questions take the table's place, numbered 1..N.")},
         {QStringLiteral("dry-run"), QStringLiteral("import: tell what would be imported and skipped.")},
+        {QStringLiteral("csv"), QStringLiteral("report: write CSV to this file, not a table."),
+         QStringLiteral("file")},
         {QStringLiteral("keep-record"),
          QStringLiteral("build: a file that holds a record or accounts only takes the new "
                         "questions (as update-questions).")},
@@ -99,6 +103,8 @@ int main(int argc, char* argv[])
             return addStudent(parser);
         if (command == u"add-teacher")
             return addTeacher(parser);
+        if (command == u"report")
+            return classReport(parser);
     } catch (const BankError& e) {
         return fail({e.text()});
     }

@@ -15,9 +15,6 @@
 
 namespace {
 
-// The longest password a login takes (the login dialog's limit).
-constexpr int kMaxPassword = 31;
-
 std::unique_ptr<Connection> administrator(const QCommandLineParser& parser, const QString& command)
 {
     if (!parser.isSet(QStringLiteral("server")))
@@ -35,9 +32,9 @@ int addLogin(const QCommandLineParser& parser, const QString& command, ServerSch
         return fail({QStringLiteral("%1 needs --server \"…\" and --user NAME").arg(command)});
     // One line from standard input, never the command line (the process list shows it).
     QTextStream in(stdin);
-    const QString password = in.readLine(kMaxPassword + 1);
-    if (password.size() > kMaxPassword)
-        return fail({QStringLiteral("The password is longer than %1 characters").arg(kMaxPassword)});
+    const QString password = in.readLine(maxServerPassword + 1);
+    if (password.size() > maxServerPassword)
+        return fail({QStringLiteral("The password is longer than %1 characters").arg(maxServerPassword)});
     std::unique_ptr<Connection> c = administrator(parser, command);
     ServerSchema::addLogin(c->database(), parser.value(QStringLiteral("user")), password, group);
     return 0;

@@ -92,6 +92,169 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Clasa</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>&amp;Reîmprospătează</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>Elev</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Teste</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Terminate</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Ultimul scor</source>
+        <translation>Last score</translation>
+    </message>
+    <message>
+        <source>Media ultimelor %1</source>
+        <translation>Average of the last %1</translation>
+    </message>
+    <message>
+        <source>Pregătit</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Elevii</source>
+        <translation>Students</translation>
+    </message>
+    <message>
+        <source>Limba</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Întrebarea</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Răspunsuri</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Greșite</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Greșite (%)</source>
+        <translation>Wrong (%)</translation>
+    </message>
+    <message>
+        <source>Întrebările</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Graficul celor mai greșite întrebări</source>
+        <translation>Chart of the most missed questions</translation>
+    </message>
+    <message>
+        <source>Înapoi</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Model de examen publicat clasei</source>
+        <translation>Exam preset published to the class</translation>
+    </message>
+    <message>
+        <source>la alegerea elevului</source>
+        <translation>the student's choice</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>&amp;Publică</source>
+        <translation>&amp;Publish</translation>
+    </message>
+    <message>
+        <source>Re&amp;trage modelul ales</source>
+        <translation>Wi&amp;thdraw the chosen preset</translation>
+    </message>
+    <message>
+        <source>&amp;Nume:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Î&amp;ntrebări:</source>
+        <translation>Questio&amp;ns:</translation>
+    </message>
+    <message>
+        <source>T&amp;imp:</source>
+        <translation>T&amp;ime:</translation>
+    </message>
+    <message>
+        <source>Pra&amp;g de promovare:</source>
+        <translation>Pass mar&amp;k:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;dele publicate (elevii le văd primele):</source>
+        <translation>Publishe&amp;d presets (students see them first):</translation>
+    </message>
+    <message>
+        <source>da</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nu</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>&amp;Elevii: %1</source>
+        <translation>&amp;Students: %1</translation>
+    </message>
+    <message>
+        <source>Î&amp;ntrebările la care a răspuns clasa, cele mai greșite primele: %1</source>
+        <translation>Questio&amp;ns the class answered, the most missed first: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 din %4)</source>
+        <translation>%1: %2 (%3 of %4)</translation>
+    </message>
+    <message>
+        <source>Cele mai greșite %1 întrebări (%)</source>
+        <translation>The %1 most missed questions (%)</translation>
+    </message>
+    <message>
+        <source>Nicio întrebare greșită încă: graficul este gol.</source>
+        <translation>No question missed yet: the chart is empty.</translation>
+    </message>
+    <message>
+        <source>Cele mai greșite întrebări: %1.</source>
+        <translation>The most missed questions: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 întrebări, %3 min, prag %4 %; de %5)</source>
+        <translation>%1 (%2 questions, %3 min, pass mark %4 %; by %5)</translation>
+    </message>
+    <message>
+        <source>Dă modelului un nume, apoi apasă „Publică”.</source>
+        <translation>Give the preset a name, then press “Publish”.</translation>
+    </message>
+    <message>
+        <source>Modelul „%1” a fost publicat: elevii îl găsesc primul în fereastra „Examen și exerciții”.</source>
+        <translation>The preset “%1” is published: students find it first in the “Exams and practice” window.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorHandler</name>
     <message>
         <source>Unknown error</source>
@@ -827,6 +990,10 @@ We wish you fruitful learning and success in your exam!</translation>
     <message>
         <source>Exportă întrebări…</source>
         <translation>Export questions…</translation>
+    </message>
+    <message>
+        <source>Clasa</source>
+        <translation>Class</translation>
     </message>
 </context>
 <context>

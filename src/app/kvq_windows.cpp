@@ -7,6 +7,7 @@
 #include "exam/exam_presets.h"
 #include "exam/exam_window.h"
 #include "learning/learning_window.h"
+#include "progress/class_window.h"
 #include "progress/progress_window.h"
 #include "selftest/selftest_window.h"
 #include "widgets/artwork.h"
@@ -61,6 +62,7 @@ KvqWindows::KvqWindows(const Sources& sources)
 
     frmKVQ_Alege_->setProgressWindow([this] { return progressWindow(); });
     frmKVQ_Alege_->setExamWindow([this] { return examWindow(); });
+    frmKVQ_Alege_->setClassWindow([this] { return classWindow(); }, bank.isTeacher());
     frmKVQ_Alege_->setBankTransfer([this] { BankTransfer(*bank_, frmKVQ_Alege_).importQuestions(); },
                                    [this] { BankTransfer(*bank_, frmKVQ_Alege_).exportQuestions(); });
 
@@ -127,6 +129,13 @@ ExamWindow* KvqWindows::examWindow()
     if (!frmExamen_)
         frmExamen_ = new ExamWindow(*bank_, examPresets_, frmMain_.get());
     return frmExamen_;
+}
+
+ClassWindow* KvqWindows::classWindow()
+{
+    if (!frmClasa_)
+        frmClasa_ = new ClassWindow(*bank_, frmMain_.get());
+    return frmClasa_;
 }
 
 // The windows go with the main window, which owns them, before the bank they are bound to.

@@ -11,6 +11,7 @@
 class LearningWindow;
 class MainWindow;
 class MenuWindow;
+class ClassWindow;
 class ExamWindow;
 class ProgressWindow;
 class QuestionBank;
@@ -55,6 +56,8 @@ public:
     ProgressWindow* progressWindow();
     ExamWindow* frmExamen() const { return frmExamen_; }
     ExamWindow* examWindow();
+    ClassWindow* frmClasa() const { return frmClasa_; }
+    ClassWindow* classWindow();
 
     // What ending the program does; by default it ends the event loop after the running handler.
     void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -76,6 +79,7 @@ private:
     SelfTestWindow* frm_T_Ro_KVQ_ = nullptr;
     ProgressWindow* frmProgres_ = nullptr;
     ExamWindow* frmExamen_ = nullptr;
+    ClassWindow* frmClasa_ = nullptr;
     QString examPresets_;
     std::function<void()> quit_;
 };

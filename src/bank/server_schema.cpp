@@ -57,6 +57,12 @@ const char* const kTables[] = {
     // written once when the attempt begins; their answers are updates.)
     "CREATE UNIQUE INDEX IF NOT EXISTS kvq_answers_once ON kvq_answers (attemptid, questionnumber) "
     "WHERE position IS NULL",
+    // Exam presets a teacher publishes to the class; the figures within the exam window's bounds.
+    "CREATE TABLE IF NOT EXISTS kvq_presets (name text PRIMARY KEY CHECK (length(name) BETWEEN 1 "
+    "AND 80), questions integer NOT NULL DEFAULT 0 CHECK (questions BETWEEN 0 AND 100000), "
+    "minutes integer NOT NULL DEFAULT 0 CHECK (minutes BETWEEN 0 AND 180), passmark integer NOT "
+    "NULL DEFAULT 0 CHECK (passmark BETWEEN 0 AND 100), publishedby text NOT NULL DEFAULT "
+    "current_user, publishedutc timestamptz NOT NULL DEFAULT clock_timestamp())",
 };
 
 // The group roles (cluster-wide: made once for every database), then what each may do.
@@ -69,9 +75,10 @@ const char* const kRoles =
     "END $$";
 
 const char* const kGrants[] = {
-    "REVOKE ALL ON kvq_en, kvq_ro, kvq_teme, kvq_test, kvq_attempts, kvq_answers FROM PUBLIC",
-    "GRANT SELECT ON kvq_en, kvq_ro, kvq_teme TO kvq_student",
-    "GRANT SELECT, INSERT, UPDATE, DELETE ON kvq_en, kvq_ro, kvq_teme TO kvq_teacher",
+    "REVOKE ALL ON kvq_en, kvq_ro, kvq_teme, kvq_test, kvq_attempts, kvq_answers, kvq_presets "
+    "FROM PUBLIC",
+    "GRANT SELECT ON kvq_en, kvq_ro, kvq_teme, kvq_presets TO kvq_student",
+    "GRANT SELECT, INSERT, UPDATE, DELETE ON kvq_en, kvq_ro, kvq_teme, kvq_presets TO kvq_teacher",
     "GRANT SELECT, INSERT, UPDATE, DELETE ON kvq_test, kvq_attempts, kvq_answers "
     "TO kvq_student, kvq_teacher",
     "GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO kvq_student, kvq_teacher",
@@ -93,6 +100,13 @@ const char* const kGrants[] = {
     "USING (owner = current_user) WITH CHECK (owner = current_user)",
     "DROP POLICY IF EXISTS teacher_reads ON kvq_answers",
     "CREATE POLICY teacher_reads ON kvq_answers FOR SELECT TO kvq_teacher USING (true)",
+    // Every login reads the published presets; a teacher publishes under their own name.
+    "ALTER TABLE kvq_presets ENABLE ROW LEVEL SECURITY",
+    "DROP POLICY IF EXISTS class_reads ON kvq_presets",
+    "CREATE POLICY class_reads ON kvq_presets FOR SELECT TO kvq_student, kvq_teacher USING (true)",
+    "DROP POLICY IF EXISTS teacher_publishes ON kvq_presets",
+    "CREATE POLICY teacher_publishes ON kvq_presets TO kvq_teacher USING (true) "
+    "WITH CHECK (publishedby = current_user)",
 };
 
 // The login's name and password reach the server as bound values; the server quotes them into

@@ -11,7 +11,8 @@ class Connection;
 // The question bank on a PostgreSQL server: its tables, the two group roles and what each may
 // do. A student (a login role in kvq_student) reads the questions and reads and changes only its
 // own scratch rows and record; a teacher (in kvq_teacher) also edits the questions and reads
-// every student's record. Row-level security holds this for any client, not only for kvq.
+// every student's record and publishes exam presets to the class. Row-level security holds this
+// for any client, not only for kvq.
 // Each step is idempotent and runs in one transaction. Each throws BankError.
 namespace ServerSchema {
 

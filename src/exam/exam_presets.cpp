@@ -52,4 +52,13 @@ QVector<ExamPreset> read(const QString& path, const QString& language)
     return out;
 }
 
+QVector<ExamPreset> withPublished(const QVector<PublishedPreset>& published,
+                                  const QVector<ExamPreset>& fromFile)
+{
+    QVector<ExamPreset> out;
+    for (const PublishedPreset& p : published)
+        out << ExamPreset{p.name, p.questions, p.minutes, p.passMark};
+    return out + fromFile;
+}
+
 }  // namespace ExamPresets

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bank/published_presets.h"
+
 #include <QString>
 #include <QVector>
 
@@ -21,5 +23,8 @@ inline const QString fileName = QStringLiteral("exam-presets.ini");
 QVector<ExamPreset> read(const QString& path, const QString& language = QString());
 // "Personalizat" in the interface's language: nothing preset.
 ExamPreset custom();
+// The presets a teacher published to the class first, in their order, then those of the file.
+QVector<ExamPreset> withPublished(const QVector<PublishedPreset>& published,
+                                  const QVector<ExamPreset>& fromFile);
 
 }  // namespace ExamPresets

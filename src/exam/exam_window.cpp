@@ -5,6 +5,7 @@
 #include "app/interface_language.h"
 #include "bank/bank_error.h"
 #include "bank/exam_questions.h"
+#include "bank/published_presets.h"
 #include "bank/question_bank.h"
 #include "bank/topic_names.h"
 #include "exam_report.h"
@@ -29,6 +30,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -358,6 +360,33 @@ void ExamWindow::applyPreset(int index)
         spnPrag_->setValue(p.passMark);
 }
 
+// On the server the presets a teacher published to the class come first, the newest chosen;
+// read again at each showing, so one published meanwhile is offered without a new login.
+void ExamWindow::offerPublishedPresets()
+{
+    if (!bank_.Con_KVQ.isServer() || session_.isRunning())
+        return;
+    const QVector<PublishedPreset> published = PublishedPresets::read(bank_.Con_KVQ.database());
+    const QVector<ExamPreset> presets =
+        ExamPresets::withPublished(published, presets_.mid(publishedPresets_));
+    const auto same = [](const ExamPreset& a, const ExamPreset& b) {
+        return a.name == b.name && a.questions == b.questions && a.minutes == b.minutes
+               && a.passMark == b.passMark;
+    };
+    if (std::equal(presets.begin(), presets.end(), presets_.begin(), presets_.end(), same))
+        return;
+    presets_ = presets;
+    publishedPresets_ = published.size();
+    {
+        const QSignalBlocker quiet(cmbModel_);
+        cmbModel_->clear();
+        for (const ExamPreset& p : presets_)
+            cmbModel_->addItem(p.name);
+        cmbModel_->setCurrentIndex(0);
+    }
+    applyPreset(0);
+}
+
 void ExamWindow::modeChanged()
 {
     // A practice may go without a time limit (shown as "fără limită" at 0); an exam may not.
@@ -377,6 +406,9 @@ void ExamWindow::showEvent(QShowEvent* event)
             offerOpenExam();
         }
     });
+    // After the topics (which set how many questions may be chosen), yet not kept from the
+    // class's presets when those could not be read.
+    runGuarded([this] { offerPublishedPresets(); });
 }
 
 void ExamWindow::offerOpenExam()

@@ -55,6 +55,7 @@ private:
     QString language() const;
     void fillTopics();
     void applyPreset(int index);
+    void offerPublishedPresets();
     void modeChanged();
     void showQuestion(int index);
     void updateNavigation(int index);
@@ -66,6 +67,7 @@ private:
     QuestionBank& bank_;
     ExamSession session_;
     QVector<ExamPreset> presets_;
+    int publishedPresets_ = 0;  // how many of presets_ (the first) a teacher published
     QHash<QString, QString> topicNames_;
     QTimer* timer_ = nullptr;
     bool checkedOpenExam_ = false;

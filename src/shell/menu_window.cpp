@@ -57,6 +57,10 @@ void MenuWindow::buildContents()
           &MenuWindow::Progres1Click);
     entry(studiu, tr("Examen și exerciții"), "Examen1", QKeySequence(Qt::CTRL | Qt::Key_6),
           &MenuWindow::Examen1Click);
+    clasa1_ = entry(studiu, tr("Clasa"), "Clasa1", QKeySequence(Qt::CTRL | Qt::Key_7),
+                    &MenuWindow::Clasa1Click);
+    clasa1_->setVisible(teacher_);
+    clasa1_->setEnabled(teacher_);
 
     QMenu* banca = submenu(menuBar, tr("Bancă"), "Banca1");
     entry(banca, tr("Importă întrebări…"), "ImportIntrebari1", QKeySequence(),
@@ -146,6 +150,16 @@ void MenuWindow::setTestWindows(QWidget* english, QWidget* romanian)
     frm_T_Ro_KVQ_ = romanian;
 }
 
+void MenuWindow::setClassWindow(std::function<QWidget*()> window, bool teacher)
+{
+    frmClasa_ = std::move(window);
+    teacher_ = teacher;
+    if (clasa1_) {  // else the menu shows it as it is built
+        clasa1_->setVisible(teacher);
+        clasa1_->setEnabled(teacher);
+    }
+}
+
 void MenuWindow::bringUp(QWidget* window)
 {
     if (window)
@@ -159,6 +173,11 @@ void MenuWindow::Invatare2Click() { bringUp(frm_IRo_KVQ_); }
 void MenuWindow::estrae1Click() { bringUp(frm_T_Ro_KVQ_); }
 void MenuWindow::Progres1Click() { bringUp(frmProgres_ ? frmProgres_() : nullptr); }
 void MenuWindow::Examen1Click() { bringUp(frmExamen_ ? frmExamen_() : nullptr); }
+void MenuWindow::Clasa1Click()
+{
+    if (teacher_)
+        bringUp(frmClasa_ ? frmClasa_() : nullptr);
+}
 
 void MenuWindow::ImportIntrebari1Click()
 {

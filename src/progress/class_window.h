@@ -1,0 +1,63 @@
+#pragma once
+
+#include "progress/class_report.h"
+
+#include <QWidget>
+
+class QChartView;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QStandardItemModel;
+class QTableView;
+class QuestionBank;
+
+// "Clasa": the teacher's view of the class on the server. Each student's attempts, last score
+// and readiness; each question the class answered, the most missed first (a badly worded
+// question shows here), with a chart of the ten most missed; and the exam presets published to
+// the class. Read again each time it is shown and on "Reîmprospătează".
+class ClassWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int chartQuestions = 10;
+    // Columns of the two tables, as sorted.
+    enum StudentColumn { UserColumn, AttemptsColumn, FinishedColumn, LastColumn, AverageColumn, ReadyColumn };
+    enum QuestionColumn { LanguageColumn, NumberColumn, TextColumn, AnsweredColumn, MissedColumn, ShareColumn };
+
+    ClassWindow(QuestionBank& bank, QWidget* parent);
+
+    void reload();
+    void btnReimprospatareClick();
+    void btnPublicaClick();
+    void btnRetrageClick();
+    void InapoiClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildUi();
+    QWidget* buildPublishing();
+    void showStudents(const QVector<StudentStanding>& students);
+    void showQuestions(const QVector<QuestionFigures>& questions);
+    void showChart(const QVector<QuestionFigures>& questions);
+    void showPublished();
+
+    QuestionBank& bank_;
+
+    QLabel* lblElevi_ = nullptr;
+    QLabel* lblIntrebari_ = nullptr;
+    QStandardItemModel* students_ = nullptr;
+    QStandardItemModel* questions_ = nullptr;
+    QTableView* grdElevi_ = nullptr;
+    QTableView* grdIntrebari_ = nullptr;
+    QChartView* chartGreseli_ = nullptr;
+    QLineEdit* edtModel_ = nullptr;
+    QSpinBox* spnIntrebari_ = nullptr;
+    QSpinBox* spnMinute_ = nullptr;
+    QSpinBox* spnPrag_ = nullptr;
+    QListWidget* lstModele_ = nullptr;
+    QPushButton* btnRetrage_ = nullptr;
+};

@@ -1,0 +1,60 @@
+#include "class_fixtures.h"
+
+#include "bank/student_record.h"
+
+#include <QVector>
+
+void takeTest(const QSqlDatabase& db, const QString& user, const QString& test, const QDateTime& startedUtc)
+{
+    const QString language = test.section(u':', 0, 0).section(u'/', 0, 0);
+    const QStringList answers = test.section(u':', 1).split(u' ', Qt::SkipEmptyParts);
+    const QString size = test.section(u':', 0, 0).section(u'/', 1);
+    StudentRecord record(db, user);
+    const qint64 id = record.openAttempt(language, QStringLiteral("selftest"),
+                                         size.isEmpty() ? int(answers.size()) : size.toInt(), startedUtc);
+    int second = 0;
+    for (const QString& a : answers) {
+        const QChar mark = a.back();
+        AnswerRecord r;
+        r.attemptId = id;
+        r.questionNumber = a.chopped(1).toInt();
+        r.questionHash = StudentRecord::questionHash(QStringLiteral("Question %1").arg(r.questionNumber));
+        r.correct = QStringLiteral("a");
+        r.given = mark == u'+' ? QStringLiteral("a") : mark == u'-' ? QStringLiteral("b") : QString();
+        r.right = mark == u'+';
+        r.answeredUtc = startedUtc.addSecs(++second);
+        record.recordAnswer(r);
+    }
+    record.closeAttempt(id, startedUtc.addSecs(60));
+}
+
+void takeClassTests(const ClassLogins& logins)
+{
+    const QDateTime start(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC);
+    takeTest(logins.ana, QStringLiteral("ana"), QStringLiteral("en:1+ 2- 3- 4+"), start);
+    takeTest(logins.bob, QStringLiteral("bob"), QStringLiteral("en:1+ 2+"), start.addSecs(600));
+    takeTest(logins.ana, QStringLiteral("ana"), QStringLiteral("en:1+ 2- 3+ 4+"), start.addSecs(1200));
+    takeTest(logins.bob, QStringLiteral("bob"), QStringLiteral("en:3- 4+ 5+ 6+"), start.addSecs(1800));
+    takeTest(logins.ana, QStringLiteral("ana"), QStringLiteral("ro/4:2-"), start.addSecs(2400));
+    takeTest(logins.bob, QStringLiteral("bob"), QStringLiteral("en:1+ 4+ 3_"), start.addSecs(3000));
+    if (logins.tea.isValid())
+        takeTest(logins.tea, QStringLiteral("tea"), QStringLiteral("en:4- 1-"), start.addSecs(3600));
+}
+
+QVector<QStringList> expectedClassCsv()
+{
+    return {
+        {"User", "Attempts", "Finished", "Last score %", "Average of last 5 finished %", "Ready"},
+        {"ana", "3", "2", "75.0", "62.5", "no"},
+        {"bob", "3", "3", "66.7", "80.6", "yes"},
+        {""},
+        {"Language", "Number", "Answered", "Missed", "Missed %", "Question"},
+        {"ro", "2", "1", "1", "100.0", "Question 2"},
+        {"en", "2", "3", "2", "66.7", "Question 2"},
+        {"en", "3", "3", "2", "66.7", "Question 3"},
+        {"en", "1", "4", "0", "0.0", "Question 1"},
+        {"en", "4", "4", "0", "0.0", "Question 4"},
+        {"en", "5", "1", "0", "0.0", "Question 5"},
+        {"en", "6", "1", "0", "0.0", "Question 6"},
+    };
+}
