@@ -187,10 +187,7 @@ private slots:
             for (const QString& text : {box.caption, box.text})
                 if (romanian(text))
                     found << QStringLiteral("%1 box: [%2]").arg(box.kind, text);
-        QStringList missing = translator_.missing.values();
-        missing.sort();
-        for (const QString& m : missing)
-            found << QStringLiteral("no English for %1").arg(m);
+        found << withoutEnglish();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 
         // The walk saw English: the windows and boxes really are translated.
@@ -308,10 +305,7 @@ private slots:
         for (const QString& text : boxes)
             if (romanian(text))
                 found << QStringLiteral("box: [%1]").arg(text);
-        QStringList missing = translator_.missing.values();
-        missing.sort();
-        for (const QString& m : missing)
-            found << QStringLiteral("no English for %1").arg(m);
+        found << withoutEnglish();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 
         // The walk saw English.
@@ -353,10 +347,7 @@ private slots:
         for (const QString& text : drawn)
             if (romanian(text))
                 found << QStringLiteral("chart: [%1]").arg(text);
-        QStringList missing = translator_.missing.values();
-        missing.sort();
-        for (const QString& m : missing)
-            found << QStringLiteral("no English for %1").arg(m);
+        found << withoutEnglish();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
         // The walk saw the long record and the English names.
         QVERIFY2(controlText(progress, "lblIstoric").contains(QStringLiteral("60 tests")),
@@ -446,6 +437,16 @@ private:
             return false;
         QCoreApplication::removeTranslator(&translator_);
         return QCoreApplication::installTranslator(&translator_);
+    }
+
+    // Each text the walk met that has no English, sorted.
+    QStringList withoutEnglish() const
+    {
+        QStringList missing = translator_.missing.values();
+        missing.sort();
+        for (QString& m : missing)
+            m.prepend(QStringLiteral("no English for "));
+        return missing;
     }
 
     RecordingTranslator translator_;
