@@ -181,9 +181,9 @@ private slots:
         ScriptedDialogs dialogs;
         Program tea(dialogs, cluster_, "tea");
         Program ana(dialogs, cluster_, "ana");
-        // What the exam window says about its topics is not looked at here: only its presets.
         ana.windows.frmKVQ_Alege()->Examen1Click();
         ExamWindow* exam = ana.windows.frmExamen();
+        QVERIFY2(dialogs.errors().isEmpty(), qPrintable(dialogs.errors().join('\n')));
         auto* presets = findNamed<QComboBox>(exam, "cmbModel");
         const QString before = presets->itemText(0);
         exam->hide();
@@ -206,6 +206,7 @@ private slots:
         QCOMPARE(presets->itemText(0), QString("Test de vineri"));
         QCOMPARE(presets->itemText(1), before);
         QCOMPARE(presets->currentIndex(), 0);
+        QCOMPARE(findNamed<QSpinBox>(exam, "spnIntrebari")->value(), 20);
         QCOMPARE(findNamed<QSpinBox>(exam, "spnMinute")->value(), 25);
         QCOMPARE(findNamed<QSpinBox>(exam, "spnPrag")->value(), 80);
         exam->hide();
