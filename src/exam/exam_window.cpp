@@ -11,6 +11,7 @@
 #include "exam_report.h"
 #include "retry_set.h"
 #include "widgets/artwork.h"
+#include "widgets/study_window.h"
 #include "widgets/text_style.h"
 #include "widgets/value_panel.h"
 #include "wrapping_radio.h"
@@ -37,14 +38,7 @@ namespace {
 enum Page { SetupPage, TestPage, ResultPage };
 enum Mode { ExamMode, PracticeMode };
 
-QPushButton* button(QWidget* parent, const QString& text, const char* name)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setMinimumHeight(36);
-    TextStyle::setFont(b, TextStyle::tahoma, 15);
-    return b;
-}
+using StudyWindow::button;
 
 template <class T>
 T* named(T* widget, const char* name)
@@ -108,10 +102,7 @@ ExamWindow::ExamWindow(QuestionBank& bank, const QString& presetsFile, QWidget* 
 
 void ExamWindow::buildUi()
 {
-    setWindowTitle(tr("Examen și exerciții"));
-    setWindowIcon(Artwork::icon(QStringLiteral(":/kvq.svg")));
-    TextStyle::setFont(this, TextStyle::tahoma, 14);
-    resize(1024, 700);
+    StudyWindow::frame(this, tr("Examen și exerciții"), 14);
     pages_ = new QStackedWidget(this);
     pages_->addWidget(buildSetup());
     pages_->addWidget(buildTest());

@@ -6,6 +6,7 @@
 #include "bank/question_bank.h"
 #include "record_texts.h"
 #include "widgets/artwork.h"
+#include "widgets/study_window.h"
 #include "widgets/text_style.h"
 
 #include <QBarCategoryAxis>
@@ -74,14 +75,7 @@ QTableView* tableView(QWidget* parent, const char* name, QStandardItemModel* mod
     return view;
 }
 
-QPushButton* button(QWidget* parent, const QString& text, const char* name)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setMinimumHeight(36);
-    TextStyle::setFont(b, TextStyle::tahoma, 15);
-    return b;
-}
+using StudyWindow::button;
 
 QLabel* caption(QWidget* parent, const char* name, QWidget* buddy)
 {
@@ -118,10 +112,7 @@ ClassWindow::ClassWindow(QuestionBank& bank, QWidget* parent)
 
 void ClassWindow::buildUi()
 {
-    setWindowTitle(tr("Clasa"));
-    setWindowIcon(Artwork::icon(QStringLiteral(":/kvq.svg")));
-    TextStyle::setFont(this, TextStyle::tahoma, 13);
-    resize(1024, 700);
+    StudyWindow::frame(this, tr("Clasa"), 13);
 
     auto* title = new QLabel(tr("Clasa"), this);
     title->setObjectName(QStringLiteral("lblTitlu"));

@@ -13,6 +13,7 @@
 #include "result_sheet.h"
 #include "score_history.h"
 #include "widgets/artwork.h"
+#include "widgets/study_window.h"
 #include "widgets/text_style.h"
 
 #include <QBarCategoryAxis>
@@ -74,11 +75,7 @@ void clearChart(QChart* chart)
 
 QPushButton* button(QWidget* parent, const QString& text, const char* name)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setMinimumHeight(40);
-    TextStyle::setFont(b, TextStyle::tahoma, 15);
-    return b;
+    return StudyWindow::button(parent, text, name, 40);
 }
 
 QString suggestedPath(const QString& fileName) { return QDir::home().filePath(fileName); }
@@ -128,10 +125,7 @@ ProgressWindow::ProgressWindow(QuestionBank& bank, QWidget* parent)
 
 void ProgressWindow::buildUi()
 {
-    setWindowTitle(tr("Progres"));
-    setWindowIcon(Artwork::icon(QStringLiteral(":/kvq.svg")));
-    TextStyle::setFont(this, TextStyle::tahoma, 13);
-    resize(1024, 700);
+    StudyWindow::frame(this, tr("Progres"), 13);
 
     lblTitlu_ = new QLabel(this);
     lblTitlu_->setObjectName(QStringLiteral("lblTitlu"));
