@@ -72,19 +72,6 @@ bool romanian(const QString& text)
     return text.contains(letters) || text.contains(words);
 }
 
-// Whether `o` is drawn in `window` (its menus included), not in a window of its own.
-bool partOf(const QObject* o, const QWidget* window)
-{
-    for (const QObject* p = o; p; p = p->parent()) {
-        if (p == window)
-            return true;
-        const auto* w = qobject_cast<const QWidget*>(p);
-        if (w && w->isWindow() && w->windowType() != Qt::Popup)
-            return false;
-    }
-    return false;
-}
-
 // The texts of the program's own in a window that still read as Romanian. The question data
 // (the data-bound memos and what shows it) stays in the bank's language.
 QStringList romanianTexts(QWidget* window)

@@ -59,16 +59,8 @@ class TestServerClassWindow : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString error = cluster_.start();
+        const QString error = startServerClass(cluster_, fixtureQuestions(40));
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(loadServerBank(cluster_, fixtureQuestions(40)), QString());
-        for (const char* name : {"ana", "bob"})
-            QCOMPARE(addServerLogin(cluster_, name, QString(name) + "-pw", ServerSchema::Group::Student), QString());
-        QCOMPARE(addServerLogin(cluster_, "tea", "tea-pw", ServerSchema::Group::Teacher), QString());
-        auto ana = serverLogin(cluster_, "ana", "ana-pw");
-        auto bob = serverLogin(cluster_, "bob", "bob-pw");
-        auto tea = serverLogin(cluster_, "tea", "tea-pw");
-        takeClassTests({ana->database(), bob->database(), tea->database()});
     }
     void cleanupTestCase() { cluster_.remove(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }

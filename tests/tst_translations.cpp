@@ -50,19 +50,6 @@ QString untranslated(const QString& where, const QString& text, const QString& c
     return QString();
 }
 
-// Whether `o` is part of `window` (its menus included), not of a window of its own.
-bool partOf(const QObject* o, const QWidget* window)
-{
-    for (const QObject* p = o; p; p = p->parent()) {
-        if (p == window)
-            return true;
-        const auto* w = qobject_cast<const QWidget*>(p);
-        if (w && w->isWindow() && w->windowType() != Qt::Popup)
-            return false;
-    }
-    return false;
-}
-
 // Every text a window shows, a screen reader reads or a tooltip tells, but the data it shows.
 QStringList faults(QWidget* window)
 {

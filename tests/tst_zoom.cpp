@@ -45,18 +45,6 @@ QWidget* window(KvqWindows& windows, const QString& name)
 const char* const kWindows[] = {"frmMain",      "frmKVQ_Alege", "frm_I_En_KVQ", "frm_IRo_KVQ",
                                 "frm_T_En_KVQ", "frm_T_Ro_KVQ", "frmProgres",   "frmExamen"};
 
-// Whether `w` is drawn in `window` (its menus included), not in a window of its own.
-bool partOf(const QWidget* w, const QWidget* window)
-{
-    for (; w; w = w->parentWidget()) {
-        if (w == window)
-            return true;
-        if (w->isWindow() && w->windowType() != Qt::Popup)
-            return false;
-    }
-    return false;
-}
-
 // Every pixel size of a window's own widgets, by widget.
 QHash<QWidget*, int> pixelSizes(QWidget* window)
 {

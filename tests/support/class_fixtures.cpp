@@ -1,6 +1,8 @@
 #include "class_fixtures.h"
 
+#include "bank/bank_error.h"
 #include "bank/student_record.h"
+#include "server_fixtures.h"
 
 #include <QVector>
 
@@ -57,4 +59,28 @@ QVector<QStringList> expectedClassCsv()
         {"en", "5", "1", "0", "0.0", "Question 5"},
         {"en", "6", "1", "0", "0.0", "Question 6"},
     };
+}
+
+QString startServerClass(PgCluster& cluster, const QVector<Question>& questions)
+{
+    QString error = cluster.start();
+    if (error.isEmpty())
+        error = loadServerBank(cluster, questions);
+    for (const char* name : {"ana", "bob", "tea"}) {
+        if (!error.isEmpty())
+            return error;
+        const auto group = QByteArray(name) == "tea" ? ServerSchema::Group::Teacher : ServerSchema::Group::Student;
+        error = addServerLogin(cluster, name, QString::fromLatin1(name) + QStringLiteral("-pw"), group);
+    }
+    if (!error.isEmpty())
+        return error;
+    try {
+        auto ana = serverLogin(cluster, QStringLiteral("ana"), QStringLiteral("ana-pw"));
+        auto bob = serverLogin(cluster, QStringLiteral("bob"), QStringLiteral("bob-pw"));
+        auto tea = serverLogin(cluster, QStringLiteral("tea"), QStringLiteral("tea-pw"));
+        takeClassTests({ana->database(), bob->database(), tea->database()});
+    } catch (const BankError& e) {
+        return e.text();
+    }
+    return QString();
 }

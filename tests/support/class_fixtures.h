@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bank/question_source.h"
+
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
@@ -21,3 +23,9 @@ struct ClassLogins {
 void takeClassTests(const ClassLogins& logins);
 // The expected report as CSV rows (the students' table, an empty row, the questions' table).
 QVector<QStringList> expectedClassCsv();
+
+class PgCluster;
+// A throwaway server holding these questions, the logins ana and bob (students) and tea (a
+// teacher), each with the password "<name>-pw", and the class's tests taken by all three.
+// Empty text on success, else the error.
+QString startServerClass(PgCluster& cluster, const QVector<Question>& questions);

@@ -105,3 +105,14 @@ QString controlText(QWidget* root, const QString& name)
     return QStringLiteral("<no control %1>").arg(name);
 }
 
+bool partOf(const QObject* o, const QWidget* window)
+{
+    for (const QObject* p = o; p; p = p->parent()) {
+        if (p == window)
+            return true;
+        const auto* w = qobject_cast<const QWidget*>(p);
+        if (w && w->isWindow() && w->windowType() != Qt::Popup)
+            return false;
+    }
+    return false;
+}

@@ -67,3 +67,5 @@ T* findNamed(QObject* root, const QString& name)
 void click(QWidget* root, const QString& name);
 // What the named edit, label or memo shows.
 QString controlText(QWidget* root, const QString& name);
+// Whether `o` is part of `window` (its menus included), not of a window of its own.
+bool partOf(const QObject* o, const QWidget* window);
