@@ -17,8 +17,9 @@ for needed in libqt6widgets6 libqt6sql6 libc6 libqt6sql6-sqlite qt6-qpa-plugins 
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
 done
 grep -q asan <<<"$depends" && fail "a sanitized build was packaged"
-grep -Eq "(^|, )libpq5( |,|$)" <<<"$depends" || fail "Depends lacks libpq5"
-# The server's driver is wanted only for a classroom server.
+# The server's driver is wanted only for a classroom server, and libpq comes with it: the
+# programs take libpq's calls from the driver's copy and do not link it.
+grep -Eq "(^|, )libpq5( |,|$)" <<<"$depends" && fail "Depends names libpq5, which only the server's driver needs"
 dpkg-deb -f "$deb" Recommends | grep -q libqt6sql6-psql || fail "Recommends lacks libqt6sql6-psql"
 
 work=$(mktemp -d)
