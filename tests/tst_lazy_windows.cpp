@@ -1,19 +1,24 @@
 // The windows made hidden at start-up build their contents when first needed: the login comes
 // before the welcome window's contents, and every way into a window (showing it, a handler, the
-// program's accessors, the welcome window being painted) finds its controls there.
+// program's accessors, the welcome window being painted) finds its controls there. The artwork is
+// drawn by a worker thread and looks as it did drawn in place.
 #include "app/kvq_windows.h"
 #include "bank/table.h"
 #include "learning/learning_window.h"
 #include "shell/main_window.h"
 #include "shell/menu_window.h"
 #include "test_support.h"
+#include "widgets/picture_box.h"
+#include "widgets/svg_drawing.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QtTest>
 
 namespace {
@@ -49,6 +54,37 @@ public:
     }
     int contentsAtLogin = 0;
 };
+
+// A picture as the window drew it in place before: straight onto the background, centred, its
+// proportions kept.
+QImage drawnInPlace(const QString& resource, QSize box, const QColor& background)
+{
+    QImage image(box, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    QSvgRenderer renderer(resource);
+    const QSizeF size = QSizeF(renderer.defaultSize()).scaled(QSizeF(box), Qt::KeepAspectRatio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF((box.width() - size.width()) / 2,
+                                             (box.height() - size.height()) / 2),
+                                     size));
+    return image;
+}
+
+// Pixels whose channels differ by more than an antialiased edge's rounding.
+int differingPixels(const QImage& seen, const QImage& expected)
+{
+    const QImage a = seen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = expected.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > 3 || qAbs(qGreen(p) - qGreen(q)) > 3
+                || qAbs(qBlue(p) - qBlue(q)) > 3 || qAbs(qAlpha(p) - qAlpha(q)) > 3)
+                ++differing;
+        }
+    return differing;
+}
 
 }  // namespace
 
@@ -124,6 +160,50 @@ private slots:
         QVERIFY(letter);
         QCOMPARE(letter->text().size(), 1);
         QVERIFY(dialogs.boxes.isEmpty());
+    }
+
+    void artworkDrawnByAWorkerLooksAsDrawnInPlace()
+    {
+        ScriptedDialogs dialogs;
+        BankFolder folder = BankFolder::realBank();
+        KvqWindows windows(folder.path());
+        QWidget* shown = windows.showWelcome();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const struct {
+            const char* box;
+            const char* resource;
+        } pictures[] = {{"Image1", ":/bridge.svg"}, {"Image2", ":/emblem.svg"}};
+        for (const auto& picture : pictures) {
+            QWidget* box = findNamed(shown, picture.box);
+            QVERIFY2(box && box->width() > 100, picture.box);
+            const QImage expected = drawnInPlace(picture.resource, box->size(),
+                                                 box->palette().color(QPalette::Window));
+            QCOMPARE(differingPixels(box->grab().toImage(), expected), 0);
+        }
+        // The window icon, in the sizes the window manager is sent.
+        const QIcon icon = shown->windowIcon();
+        const QList<QSize> sizes{{16, 16}, {32, 32}, {64, 64}, {128, 128}};
+        QCOMPARE(icon.availableSizes(), sizes);
+        for (QSize size : sizes) {
+            const QImage drawn = icon.pixmap(size).toImage();
+            QCOMPARE(drawn.size(), size);
+            QCOMPARE(differingPixels(drawn, drawnInPlace(":/kvq.svg", size, Qt::transparent)), 0);
+        }
+    }
+
+    // A picture file that is missing or not a picture leaves its box empty, without an error.
+    void aMissingPictureLeavesItsBoxEmpty()
+    {
+        QVERIFY(!SvgDrawing::of(":/no-such-picture.svg")->isValid());
+        QVERIFY(SvgDrawing::of(":/no-such-picture.svg")->fitted(QSize(40, 40)).isNull());
+        PictureBox box(":/no-such-picture.svg", QSize(40, 40));
+        box.resize(80, 80);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QImage seen = box.grab().toImage();
+        QCOMPARE(differingPixels(seen, drawnInPlace(QString(), box.size(),
+                                                     box.palette().color(QPalette::Window))),
+                 0);
     }
 };
 

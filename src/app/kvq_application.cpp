@@ -27,7 +27,6 @@ QString userConfigFolder()
 KvqApplication::KvqApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     Artwork::registerArtwork();
-    setWindowIcon(Artwork::icon(QStringLiteral(":/kvq.svg")));
     // The settings and the user's data folder are named after these.
     setOrganizationName(QStringLiteral("kvq"));
     setApplicationName(QStringLiteral("kvq"));
@@ -45,6 +44,8 @@ bool KvqApplication::notify(QObject* receiver, QEvent* event)
 int KvqApplication::run()
 {
     const CommandLine::Options options = CommandLine::parseOrExit();
+    // After the command line, which may only print and leave: the icon's drawing starts here.
+    setWindowIcon(Artwork::windowIcon());
     InterfaceLanguage::install(options.language.isEmpty() ? InterfaceLanguage::saved()
                                                           : options.language);
 

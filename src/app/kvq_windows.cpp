@@ -36,6 +36,7 @@ KvqWindows::KvqWindows(const Sources& sources)
                            : std::make_unique<QuestionBank>(sources.dataFile);
     bank_->Con_KVQ.setLoginPrompt(
         [](const QString& database) { return Dialogs::instance().login(database); });
+    bank_->Con_KVQ.loadDriverAhead();
     QuestionBank& bank = *bank_;
     frmMain_ = std::make_unique<MainWindow>(bank);
     connect(frmMain_.get(), &MainWindow::closed, this, &KvqWindows::terminate);

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThreadPool>
 #include <QUrl>
 
 namespace {
@@ -57,6 +58,18 @@ void Connection::setStatementTimeLimit(int ms) { statementLimit.storeRelaxed(ms)
 QString Connection::describe(const QSqlError& error)
 {
     return SqlDialect::describeAny(error);
+}
+
+void Connection::loadDriverAhead() const
+{
+    const QString driver = server_ ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
+    QThreadPool::globalInstance()->start([driver] {
+        // Qt keeps a driver's plugin loaded once it has made one connection of it.
+        static QAtomicInteger<int> made;
+        const QString name = QStringLiteral("kvq-load-%1-%2").arg(driver).arg(made.fetchAndAddRelaxed(1));
+        QSqlDatabase::addDatabase(driver, name);
+        QSqlDatabase::removeDatabase(name);
+    });
 }
 
 void Connection::open()

@@ -54,6 +54,9 @@ public:
     // (the program's own): a second program waits busyTimeout() for it, then fails to open.
     void setExclusiveUse(bool exclusive) { exclusive_ = exclusive; }
 
+    // Finds and loads Qt's driver for the file or the server on a worker thread, so that open(),
+    // after the login dialog, does not wait for it. Errors are open()'s to report.
+    void loadDriverAhead() const;
     // Opens the file (no-op when already open). Throws BankError on any failure.
     void open();
     void open(const Credentials& credentials);

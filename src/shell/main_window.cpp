@@ -5,6 +5,7 @@
 #include "widgets/artwork.h"
 #include "widgets/text_style.h"
 #include "widgets/picture_box.h"
+#include "widgets/svg_drawing.h"
 #include "widgets/memo_heights.h"
 #include "widgets/window_size.h"
 #include "welcome_texts.h"
@@ -16,9 +17,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace {
+const QString kBridge = QStringLiteral(":/bridge.svg");
+const QString kEmblem = QStringLiteral(":/emblem.svg");
+}  // namespace
+
 MainWindow::MainWindow(QuestionBank& bank, QWidget* parent) : QWidget(parent), bank_(bank)
 {
     setObjectName(QStringLiteral("frmMain"));
+    // A worker parses the pictures while the login dialog waits for the student.
+    for (const QString& picture : {kBridge, kEmblem})
+        SvgDrawing::of(picture);
     // The bank is opened (and the login asked for) before the window's contents are built: the
     // login dialog comes up without waiting for them.
     FormCreate();
@@ -28,15 +37,15 @@ MainWindow::MainWindow(QuestionBank& bank, QWidget* parent) : QWidget(parent), b
 void MainWindow::buildUi()
 {
     setWindowTitle(WelcomeTexts::caption());
-    setWindowIcon(Artwork::icon(QStringLiteral(":/kvq.svg")));
+    setWindowIcon(Artwork::windowIcon());
     TextStyle::setFont(this, TextStyle::tahoma, 11);
     resize(876, 637);
 
-    auto* image1 = new PictureBox(QStringLiteral(":/bridge.svg"), QSize(497, 329), this);
+    auto* image1 = new PictureBox(kBridge, QSize(497, 329), this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setAccessibleName(tr("Imagine: puntea de comandă a unei nave"));
 
-    auto* image2 = new PictureBox(QStringLiteral(":/emblem.svg"), QSize(209, 210), this);
+    auto* image2 = new PictureBox(kEmblem, QSize(209, 210), this);
     image2->setObjectName(QStringLiteral("Image2"));
     image2->setAccessibleName(tr("Emblemă: timonă cu ancoră"));
 

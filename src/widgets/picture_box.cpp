@@ -1,22 +1,31 @@
 #include "widgets/picture_box.h"
 
+#include "widgets/svg_drawing.h"
+
 #include <QPainter>
 
 PictureBox::PictureBox(const QString& resource, QSize designSize, QWidget* parent)
-    : QWidget(parent), renderer_(resource), designSize_(designSize)
+    : QWidget(parent), drawing_(SvgDrawing::of(resource)), designSize_(designSize)
 {
     setMinimumSize(designSize / 2);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
+PictureBox::~PictureBox() = default;
+
+QSize PictureBox::pixelSize() const { return (QSizeF(size()) * devicePixelRatioF()).toSize(); }
+
+void PictureBox::resizeEvent(QResizeEvent*)
+{
+    drawing_->prepare(pixelSize());
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    QImage picture = drawing_->fitted(pixelSize());
+    if (picture.isNull())
+        return;
+    picture.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QSizeF picture = renderer_.defaultSize().isEmpty() ? QSizeF(designSize_)
-                                                             : QSizeF(renderer_.defaultSize());
-    const QSizeF fitted = picture.scaled(size(), Qt::KeepAspectRatio);
-    const QRectF target(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
-                        fitted);
-    renderer_.render(&painter, target);
+    painter.drawImage(QPointF(0, 0), picture);
 }

@@ -1,20 +1,28 @@
 #pragma once
 
-#include <QSvgRenderer>
 #include <QWidget>
 
+#include <memory>
+
+class SvgDrawing;
+
 // A picture from our artwork, drawn as large as its box allows while keeping its proportions.
+// It is drawn on a worker thread from the moment the box gets its size, so the paint that follows
+// mostly finds it done.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
     PictureBox(const QString& resource, QSize designSize, QWidget* parent = nullptr);
+    ~PictureBox() override;
     QSize sizeHint() const override { return designSize_; }
-    bool hasPicture() const { return renderer_.isValid(); }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer renderer_;
+    QSize pixelSize() const;
+
+    std::shared_ptr<SvgDrawing> drawing_;
     QSize designSize_;
 };

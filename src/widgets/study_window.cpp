@@ -10,7 +10,7 @@ namespace StudyWindow {
 void frame(QWidget* window, const QString& title, int fontPx)
 {
     window->setWindowTitle(title);
-    window->setWindowIcon(Artwork::icon(QStringLiteral(":/kvq.svg")));
+    window->setWindowIcon(Artwork::windowIcon());
     TextStyle::setFont(window, TextStyle::tahoma, fontPx);
     window->resize(1024, 700);
 }

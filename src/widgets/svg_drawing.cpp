@@ -1,0 +1,154 @@
+#include "svg_drawing.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QThreadPool>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+// The window icon's sizes (four, each also at twice the size on a scaled screen), or a picture's
+// sizes as its window is maximized and restored: what comes back is kept, a few MB at most.
+constexpr std::size_t kSizesKept = 8;
+
+QHash<QString, std::shared_ptr<SvgDrawing>>*& registry()
+{
+    static QHash<QString, std::shared_ptr<SvgDrawing>>* drawings = nullptr;
+    return drawings;
+}
+
+// A thread of our own, not the global pool's: Qt's raster engine hands parts of a large fill to
+// the global pool and waits for them, so a global worker waiting for a drawing's lock could
+// stall the very fill that holds it.
+QThreadPool*& drawingThread()
+{
+    static QThreadPool* pool = nullptr;
+    return pool;
+}
+
+void stopDrawing()
+{
+    delete drawingThread();  // waits for what it is doing
+    drawingThread() = nullptr;
+}
+
+void startDrawing(std::function<void()> work)
+{
+    if (!drawingThread()) {
+        drawingThread() = new QThreadPool;
+        drawingThread()->setMaxThreadCount(1);
+        // Also when the program leaves through exit() (a command-line error), before the
+        // resources it reads are gone.
+        std::atexit(stopDrawing);
+    }
+    drawingThread()->start(std::move(work));
+}
+
+}  // namespace
+
+std::shared_ptr<SvgDrawing> SvgDrawing::of(const QString& resource)
+{
+    auto*& drawings = registry();
+    if (!drawings) {
+        drawings = new QHash<QString, std::shared_ptr<SvgDrawing>>;
+        // Before the application goes: no worker may be drawing then.
+        qAddPostRoutine([] {
+            stopDrawing();
+            delete registry();
+            registry() = nullptr;
+        });
+    }
+    auto it = drawings->constFind(resource);
+    if (it == drawings->cend()) {
+        auto drawing = std::make_shared<SvgDrawing>(resource);
+        startDrawing([drawing] {
+            std::lock_guard<std::mutex> lock(drawing->mutex_);
+            drawing->rendererLocked();
+        });
+        it = drawings->insert(resource, drawing);
+    }
+    return *it;
+}
+
+SvgDrawing::SvgDrawing(QString resource) : resource_(std::move(resource)) {}
+
+SvgDrawing::~SvgDrawing() = default;
+
+QSvgRenderer& SvgDrawing::rendererLocked()
+{
+    if (!renderer_) {
+        renderer_ = std::make_unique<QSvgRenderer>(resource_);
+        // Used by whichever thread holds the lock: it belongs to none, and takes no events.
+        renderer_->moveToThread(nullptr);
+    }
+    return *renderer_;
+}
+
+void SvgDrawing::prepare(QSize box)
+{
+    if (box.isEmpty())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const Picture& p : pictures_)
+            if (p.box == box)
+                return;
+        if (pictures_.size() == kSizesKept)
+            pictures_.erase(pictures_.begin());
+        pictures_.push_back({box, {}, false});
+    }
+    startDrawing([self = shared_from_this(), box] { self->drawQueued(box); });
+}
+
+void SvgDrawing::drawQueued(QSize box)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Picture& p : pictures_)
+        if (p.box == box && !p.drawn)
+            drawLocked(p);
+}
+
+QImage SvgDrawing::fitted(QSize box)
+{
+    if (box.isEmpty())
+        return {};
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Picture& p : pictures_)
+        if (p.box == box)
+            return p.drawn ? p.image : drawLocked(p);
+    if (pictures_.size() == kSizesKept)
+        pictures_.erase(pictures_.begin());
+    pictures_.push_back({box, {}, false});
+    return drawLocked(pictures_.back());
+}
+
+bool SvgDrawing::isValid()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return rendererLocked().isValid();
+}
+
+QImage SvgDrawing::drawLocked(Picture& picture)
+{
+    picture.drawn = true;
+    QSvgRenderer& renderer = rendererLocked();
+    if (!renderer.isValid())
+        return picture.image = QImage();
+    // The whole box, the picture centred in it: what the picture draws beyond its own edges
+    // shows as it would drawn in place.
+    const QSizeF box(picture.box);
+    const QSizeF size = QSizeF(renderer.defaultSize()).scaled(box, Qt::KeepAspectRatio);
+    QImage image(picture.box, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF((box.width() - size.width()) / 2,
+                                             (box.height() - size.height()) / 2),
+                                     size));
+    painter.end();
+    return picture.image = image;
+}

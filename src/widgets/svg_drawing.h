@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QSvgRenderer;
+
+// One of our SVG pictures, parsed and drawn on a worker thread of its own, so that
+// a window's other work goes on meanwhile: the file is parsed from the first call of of(), and
+// each size is drawn as soon as it is asked for. One drawing per file for the whole program.
+class SvgDrawing : public std::enable_shared_from_this<SvgDrawing> {
+public:
+    static std::shared_ptr<SvgDrawing> of(const QString& resource);
+
+    // Starts drawing the picture into `box` (pixels) on a worker, unless it is drawn or queued
+    // already: the size a widget will paint next.
+    void prepare(QSize box);
+    // An image of `box`, the picture centred in it as large as it fits, its proportions kept:
+    // the worker's drawing once it is done (waiting for it while it draws), or drawn now. Null
+    // when the file is not a picture.
+    QImage fitted(QSize box);
+    // Whether the file is a picture (waits for the parse).
+    bool isValid();
+
+    explicit SvgDrawing(QString resource);
+    ~SvgDrawing();
+
+private:
+    struct Picture {
+        QSize box;
+        QImage image;
+        bool drawn = false;
+    };
+
+    void drawQueued(QSize box);
+    QImage drawLocked(Picture& picture);
+    QSvgRenderer& rendererLocked();
+
+    const QString resource_;
+    std::mutex mutex_;  // held while parsing and drawing: the renderer is not thread-safe
+    std::unique_ptr<QSvgRenderer> renderer_;
+    std::vector<Picture> pictures_;  // the latest few sizes, newest last
+};
