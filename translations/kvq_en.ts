@@ -1326,10 +1326,6 @@ We wish you fruitful learning and success in your exam!</translation>
         <source>(fără cont)</source>
         <translation>(no account)</translation>
     </message>
-    <message>
-        <source>%1 de %2</source>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>ResultSheet</name>

@@ -3,6 +3,7 @@
 #include "widgets/svg_drawing.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 
 PictureBox::PictureBox(const QString& resource, QSize designSize, QWidget* parent)
     : QWidget(parent), drawing_(SvgDrawing::of(resource)), designSize_(designSize)
@@ -15,8 +16,10 @@ PictureBox::~PictureBox() = default;
 
 QSize PictureBox::pixelSize() const { return (QSizeF(size()) * devicePixelRatioF()).toSize(); }
 
-void PictureBox::resizeEvent(QResizeEvent*)
+void PictureBox::resizeEvent(QResizeEvent* event)
 {
+    if (event->oldSize().isValid())
+        drawing_->forget((QSizeF(event->oldSize()) * devicePixelRatioF()).toSize());
     drawing_->prepare(pixelSize());
 }
 

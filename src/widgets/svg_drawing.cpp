@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -124,6 +125,14 @@ QImage SvgDrawing::fitted(QSize box)
         pictures_.erase(pictures_.begin());
     pictures_.push_back({box, {}, false});
     return drawLocked(pictures_.back());
+}
+
+void SvgDrawing::forget(QSize box)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    pictures_.erase(std::remove_if(pictures_.begin(), pictures_.end(),
+                                   [box](const Picture& p) { return p.box == box; }),
+                    pictures_.end());
 }
 
 bool SvgDrawing::isValid()

@@ -24,6 +24,8 @@ public:
     // the worker's drawing once it is done (waiting for it while it draws), or drawn now. Null
     // when the file is not a picture.
     QImage fitted(QSize box);
+    // Drops the drawing at `box`, which nothing will paint again (a box that has been resized).
+    void forget(QSize box);
     // Whether the file is a picture (waits for the parse).
     bool isValid();
 
