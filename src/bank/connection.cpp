@@ -66,7 +66,8 @@ void Connection::loadDriverAhead() const
     QThreadPool::globalInstance()->start([driver] {
         // Qt keeps a driver's plugin loaded once it has made one connection of it.
         static QAtomicInteger<int> made;
-        const QString name = QStringLiteral("kvq-load-%1-%2").arg(driver).arg(made.fetchAndAddRelaxed(1));
+        const QString name =
+            QStringLiteral("kvq-load-%1-%2").arg(driver).arg(made.fetchAndAddRelaxed(1));
         QSqlDatabase::addDatabase(driver, name);
         QSqlDatabase::removeDatabase(name);
     });

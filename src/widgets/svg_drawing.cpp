@@ -98,11 +98,17 @@ void SvgDrawing::prepare(QSize box)
         for (const Picture& p : pictures_)
             if (p.box == box)
                 return;
-        if (pictures_.size() == kSizesKept)
-            pictures_.erase(pictures_.begin());
-        pictures_.push_back({box, {}, false});
+        addLocked(box);
     }
     startDrawing([self = shared_from_this(), box] { self->drawQueued(box); });
+}
+
+SvgDrawing::Picture& SvgDrawing::addLocked(QSize box)
+{
+    if (pictures_.size() == kSizesKept)
+        pictures_.erase(pictures_.begin());
+    pictures_.push_back({box, {}, false});
+    return pictures_.back();
 }
 
 void SvgDrawing::drawQueued(QSize box)
@@ -121,10 +127,7 @@ QImage SvgDrawing::fitted(QSize box)
     for (Picture& p : pictures_)
         if (p.box == box)
             return p.drawn ? p.image : drawLocked(p);
-    if (pictures_.size() == kSizesKept)
-        pictures_.erase(pictures_.begin());
-    pictures_.push_back({box, {}, false});
-    return drawLocked(pictures_.back());
+    return drawLocked(addLocked(box));
 }
 
 void SvgDrawing::forget(QSize box)

@@ -39,6 +39,7 @@ private:
         bool drawn = false;
     };
 
+    Picture& addLocked(QSize box);
     void drawQueued(QSize box);
     QImage drawLocked(Picture& picture);
     QSvgRenderer& rendererLocked();
