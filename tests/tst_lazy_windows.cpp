@@ -55,6 +55,20 @@ public:
     int contentsAtLogin = 0;
 };
 
+// A student who takes a moment over the login: what the welcome window holds by the time they
+// answer.
+class SlowLogin : public ScriptedDialogs {
+public:
+    std::optional<Credentials> login(const QString& databaseName) override
+    {
+        QTest::qWait(50);
+        if (QWidget* w = welcome())
+            contentsAtAnswer += w->findChildren<QWidget*>().size();
+        return ScriptedDialogs::login(databaseName);
+    }
+    int contentsAtAnswer = 0;
+};
+
 // A picture as the window drew it in place before: straight onto the background, centred, its
 // proportions kept.
 QImage drawnInPlace(const QString& resource, QSize box, const QColor& background)
@@ -102,6 +116,17 @@ private slots:
         KvqWindows windows(folder.path());
         QCOMPARE(dialogs.loginCount, 1);
         QCOMPARE(dialogs.contentsAtLogin, 0);
+        QVERIFY(findNamed(windows.frmMain(), "Memo1"));
+    }
+
+    // The welcome window's contents are built while the login dialog waits for the student.
+    void contentsAreBuiltWhileTheLoginWaits()
+    {
+        SlowLogin dialogs;
+        BankFolder folder = BankFolder::realBank();
+        KvqWindows windows(folder.path());
+        QCOMPARE(dialogs.loginCount, 1);
+        QVERIFY(dialogs.contentsAtAnswer > 0);
         QVERIFY(findNamed(windows.frmMain(), "Memo1"));
     }
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 const QString kBridge = QStringLiteral(":/bridge.svg");
@@ -29,13 +30,19 @@ MainWindow::MainWindow(QuestionBank& bank, QWidget* parent) : QWidget(parent), b
     for (const QString& picture : {kBridge, kEmblem})
         SvgDrawing::of(picture);
     // The bank is opened (and the login asked for) before the window's contents are built: the
-    // login dialog comes up without waiting for them.
+    // login dialog comes up without waiting for them. They are built while the dialog waits: 1 ms
+    // in, once the event loop has gone idle and sent the dialog to the X server; at the latest
+    // after the login.
+    QTimer::singleShot(1, this, [this] { buildUi(); });
     FormCreate();
     buildUi();
 }
 
 void MainWindow::buildUi()
 {
+    if (built_)
+        return;
+    built_ = true;
     setWindowTitle(WelcomeTexts::caption());
     setWindowIcon(Artwork::windowIcon());
     TextStyle::setFont(this, TextStyle::tahoma, 11);

@@ -30,6 +30,8 @@ protected:
 private:
     void buildUi();
 
+    bool built_ = false;
+
     QuestionBank& bank_;
     QWidget* menu_ = nullptr;
 };
