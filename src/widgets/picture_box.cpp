@@ -14,18 +14,21 @@ PictureBox::PictureBox(const QString& resource, QSize designSize, QWidget* paren
 
 PictureBox::~PictureBox() = default;
 
-QSize PictureBox::pixelSize() const { return (QSizeF(size()) * devicePixelRatioF()).toSize(); }
+QSize PictureBox::inPixels(QSize size) const
+{
+    return (QSizeF(size) * devicePixelRatioF()).toSize();
+}
 
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     if (event->oldSize().isValid())
-        drawing_->forget((QSizeF(event->oldSize()) * devicePixelRatioF()).toSize());
-    drawing_->prepare(pixelSize());
+        drawing_->forget(inPixels(event->oldSize()));
+    drawing_->prepare(inPixels(size()));
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    QImage picture = drawing_->fitted(pixelSize());
+    QImage picture = drawing_->fitted(inPixels(size()));
     if (picture.isNull())
         return;
     picture.setDevicePixelRatio(devicePixelRatioF());

@@ -21,7 +21,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSize pixelSize() const;
+    QSize inPixels(QSize size) const;
 
     std::shared_ptr<SvgDrawing> drawing_;
     QSize designSize_;
