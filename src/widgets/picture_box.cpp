@@ -23,6 +23,11 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 {
     if (event->oldSize().isValid())
         drawing_->forget(inPixels(event->oldSize()));
+    // A window shown maximized is first laid out at its normal size, which the window manager
+    // replaces at once: that size is not drawn ahead, and the worker is free for the real one.
+    const QWidget* top = window();
+    if (top->isMaximized() && top->size() == top->normalGeometry().size())
+        return;
     drawing_->prepare(inPixels(size()));
 }
 

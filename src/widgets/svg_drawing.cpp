@@ -67,7 +67,7 @@ std::shared_ptr<SvgDrawing> SvgDrawing::of(const QString& resource)
     if (it == drawings->cend()) {
         auto drawing = std::make_shared<SvgDrawing>(resource);
         startDrawing([drawing] {
-            std::lock_guard<std::mutex> lock(drawing->mutex_);
+            std::lock_guard<std::mutex> lock(drawing->rendererMutex_);
             drawing->rendererLocked();
         });
         it = drawings->insert(resource, drawing);
@@ -95,9 +95,8 @@ void SvgDrawing::prepare(QSize box)
         return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (const Picture& p : pictures_)
-            if (p.box == box)
-                return;
+        if (findLocked(box))
+            return;
         addLocked(box);
     }
     startDrawing([self = shared_from_this(), box] { self->drawQueued(box); });
@@ -107,32 +106,51 @@ SvgDrawing::Picture& SvgDrawing::addLocked(QSize box)
 {
     if (pictures_.size() == kSizesKept)
         pictures_.erase(pictures_.begin());
-    pictures_.push_back({box, {}, false});
+    pictures_.push_back({box, {}, State::Asked, ++serials_});
     return pictures_.back();
+}
+
+SvgDrawing::Picture* SvgDrawing::findLocked(QSize box)
+{
+    for (Picture& p : pictures_)
+        if (p.box == box)
+            return &p;
+    return nullptr;
 }
 
 void SvgDrawing::drawQueued(QSize box)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (Picture& p : pictures_)
-        if (p.box == box && !p.drawn)
-            drawLocked(p);
+    std::unique_lock<std::mutex> lock(mutex_);
+    Picture* picture = findLocked(box);
+    if (picture && picture->state == State::Asked)  // not forgotten, nor drawn by a paint
+        draw(lock, *picture);
 }
 
 QImage SvgDrawing::fitted(QSize box)
 {
     if (box.isEmpty())
         return {};
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (Picture& p : pictures_)
-        if (p.box == box)
-            return p.drawn ? p.image : drawLocked(p);
-    return drawLocked(addLocked(box));
+    std::unique_lock<std::mutex> lock(mutex_);
+    Picture* picture = findLocked(box);
+    if (!picture)
+        return draw(lock, addLocked(box));
+    if (picture->state == State::Asked)
+        return draw(lock, *picture);
+    const quint64 serial = picture->serial;
+    drawn_.wait(lock, [&] {
+        picture = findLocked(box);
+        return !picture || picture->serial != serial || picture->state == State::Drawn;
+    });
+    if (picture && picture->serial == serial)
+        return picture->image;
+    lock.unlock();
+    return fitted(box);  // dropped meanwhile (too many sizes asked for): drawn again
 }
 
 void SvgDrawing::forget(QSize box)
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    // Also one the worker is drawing: it drops the image when done.
     pictures_.erase(std::remove_if(pictures_.begin(), pictures_.end(),
                                    [box](const Picture& p) { return p.box == box; }),
                     pictures_.end());
@@ -140,27 +158,46 @@ void SvgDrawing::forget(QSize box)
 
 bool SvgDrawing::isValid()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(rendererMutex_);
     return rendererLocked().isValid();
 }
 
-QImage SvgDrawing::drawLocked(Picture& picture)
+// Draws `picture` with `lock` let go meanwhile, and keeps the image unless the size has been
+// forgotten since.
+QImage SvgDrawing::draw(std::unique_lock<std::mutex>& lock, Picture& picture)
 {
-    picture.drawn = true;
+    picture.state = State::Drawing;
+    const QSize box = picture.box;
+    const quint64 serial = picture.serial;
+    lock.unlock();
+    QImage image = render(box);
+    lock.lock();
+    Picture* kept = findLocked(box);
+    if (kept && kept->serial == serial) {
+        kept->image = image;
+        kept->state = State::Drawn;
+    }
+    drawn_.notify_all();
+    return image;
+}
+
+QImage SvgDrawing::render(QSize box)
+{
+    std::lock_guard<std::mutex> lock(rendererMutex_);
     QSvgRenderer& renderer = rendererLocked();
     if (!renderer.isValid())
-        return picture.image = QImage();
+        return {};
     // The whole box, the picture centred in it: what the picture draws beyond its own edges
     // shows as it would drawn in place.
-    const QSizeF box(picture.box);
-    const QSizeF size = QSizeF(renderer.defaultSize()).scaled(box, Qt::KeepAspectRatio);
-    QImage image(picture.box, QImage::Format_ARGB32_Premultiplied);
+    const QSizeF boxF(box);
+    const QSizeF size = QSizeF(renderer.defaultSize()).scaled(boxF, Qt::KeepAspectRatio);
+    QImage image(box, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF((box.width() - size.width()) / 2,
-                                             (box.height() - size.height()) / 2),
+    renderer.render(&painter, QRectF(QPointF((boxF.width() - size.width()) / 2,
+                                             (boxF.height() - size.height()) / 2),
                                      size));
     painter.end();
-    return picture.image = image;
+    return image;
 }

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -33,19 +34,30 @@ public:
     ~SvgDrawing();
 
 private:
+    // Asked for (queued on the worker), being drawn, or done.
+    enum class State { Asked, Drawing, Drawn };
     struct Picture {
         QSize box;
         QImage image;
-        bool drawn = false;
+        State state = State::Asked;
+        quint64 serial = 0;  // tells a forgotten and asked-again size from the one being drawn
     };
 
     Picture& addLocked(QSize box);
+    Picture* findLocked(QSize box);
     void drawQueued(QSize box);
-    QImage drawLocked(Picture& picture);
+    QImage draw(std::unique_lock<std::mutex>& lock, Picture& picture);
+    QImage render(QSize box);
     QSvgRenderer& rendererLocked();
 
     const QString resource_;
-    std::mutex mutex_;  // held while parsing and drawing: the renderer is not thread-safe
-    std::unique_ptr<QSvgRenderer> renderer_;
+    // Held briefly to look at or change the sizes: a box that is resized never waits for the
+    // worker to finish drawing a size it no longer wants.
+    std::mutex mutex_;
+    std::condition_variable drawn_;
     std::vector<Picture> pictures_;  // the latest few sizes, newest last
+    quint64 serials_ = 0;
+    // Held while parsing and drawing: the renderer is not thread-safe.
+    std::mutex rendererMutex_;
+    std::unique_ptr<QSvgRenderer> renderer_;
 };
