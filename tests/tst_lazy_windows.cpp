@@ -220,7 +220,7 @@ private slots:
     void aMissingPictureLeavesItsBoxEmpty()
     {
         QVERIFY(!SvgDrawing::of(":/no-such-picture.svg")->isValid());
-        QVERIFY(SvgDrawing::of(":/no-such-picture.svg")->fitted(QSize(40, 40)).isNull());
+        QVERIFY(SvgDrawing::of(":/no-such-picture.svg")->fitted(QSize(40, 40)).image.isNull());
         PictureBox box(":/no-such-picture.svg", QSize(40, 40));
         box.resize(80, 80);
         box.show();

@@ -36,7 +36,7 @@ public:
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
     {
-        QImage image = drawing_->fitted((QSizeF(size) * scale).toSize());
+        QImage image = drawing_->wholeBox((QSizeF(size) * scale).toSize());
         image.setDevicePixelRatio(scale);
         return QPixmap::fromImage(std::move(image));
     }

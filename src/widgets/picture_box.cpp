@@ -33,10 +33,11 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    QImage picture = drawing_->fitted(inPixels(size()));
-    if (picture.isNull())
+    SvgDrawing::Drawn drawn = drawing_->fitted(inPixels(size()));
+    if (drawn.image.isNull())
         return;
-    picture.setDevicePixelRatio(devicePixelRatioF());
+    const qreal ratio = devicePixelRatioF();
+    drawn.image.setDevicePixelRatio(ratio);
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), picture);
+    painter.drawImage(QPointF(drawn.at) / ratio, drawn.image);
 }

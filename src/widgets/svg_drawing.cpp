@@ -49,6 +49,30 @@ void startDrawing(std::function<void()> work)
     drawingThread()->start(std::move(work));
 }
 
+// The smallest rectangle holding every pixel drawn on: a box-sized image of a wide picture is
+// mostly empty, and what is kept is kept for as long as the window shows it.
+QRect drawnArea(const QImage& image)
+{
+    int top = -1, bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && qAlpha(line[first]) == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (qAlpha(line[last]) == 0)
+            --last;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        left = qMin(left, first);
+        right = qMax(right, last);
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 }  // namespace
 
 std::shared_ptr<SvgDrawing> SvgDrawing::of(const QString& resource)
@@ -126,7 +150,7 @@ void SvgDrawing::drawQueued(QSize box)
         draw(lock, *picture);
 }
 
-QImage SvgDrawing::fitted(QSize box)
+SvgDrawing::Drawn SvgDrawing::fitted(QSize box)
 {
     if (box.isEmpty())
         return {};
@@ -142,7 +166,7 @@ QImage SvgDrawing::fitted(QSize box)
         return !picture || picture->serial != serial || picture->state == State::Drawn;
     });
     if (picture && picture->serial == serial)
-        return picture->image;
+        return picture->drawn;
     lock.unlock();
     return fitted(box);  // dropped meanwhile (too many sizes asked for): drawn again
 }
@@ -164,31 +188,31 @@ bool SvgDrawing::isValid()
 
 // Draws `picture` with `lock` let go meanwhile, and keeps the image unless the size has been
 // forgotten since.
-QImage SvgDrawing::draw(std::unique_lock<std::mutex>& lock, Picture& picture)
+SvgDrawing::Drawn SvgDrawing::draw(std::unique_lock<std::mutex>& lock, Picture& picture)
 {
     picture.state = State::Drawing;
     const QSize box = picture.box;
     const quint64 serial = picture.serial;
     lock.unlock();
-    QImage image = render(box);
+    Drawn drawn = render(box);
     lock.lock();
     Picture* kept = findLocked(box);
     if (kept && kept->serial == serial) {
-        kept->image = image;
+        kept->drawn = drawn;
         kept->state = State::Drawn;
     }
     drawn_.notify_all();
-    return image;
+    return drawn;
 }
 
-QImage SvgDrawing::render(QSize box)
+SvgDrawing::Drawn SvgDrawing::render(QSize box)
 {
     std::lock_guard<std::mutex> lock(rendererMutex_);
     QSvgRenderer& renderer = rendererLocked();
     if (!renderer.isValid())
         return {};
-    // The whole box, the picture centred in it: what the picture draws beyond its own edges
-    // shows as it would drawn in place.
+    // The picture is drawn where it lies in the whole box, so that what it draws beyond its own
+    // edges shows as it would drawn in place; only the part it draws on is kept.
     const QSizeF boxF(box);
     const QSizeF size = QSizeF(renderer.defaultSize()).scaled(boxF, Qt::KeepAspectRatio);
     QImage image(box, QImage::Format_ARGB32_Premultiplied);
@@ -199,5 +223,17 @@ QImage SvgDrawing::render(QSize box)
                                              (boxF.height() - size.height()) / 2),
                                      size));
     painter.end();
-    return image;
+    const QRect area = drawnArea(image);
+    return {image.copy(area), area.topLeft()};
+}
+
+QImage SvgDrawing::wholeBox(QSize box)
+{
+    const Drawn drawn = fitted(box);
+    if (drawn.image.isNull() || drawn.image.size() == box)
+        return drawn.image;
+    QImage whole(box, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter(&whole).drawImage(drawn.at, drawn.image);
+    return whole;
 }

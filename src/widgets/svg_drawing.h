@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -21,10 +22,17 @@ public:
     // Starts drawing the picture into `box` (pixels) on a worker, unless it is drawn or queued
     // already: the size a widget will paint next.
     void prepare(QSize box);
-    // An image of `box`, the picture centred in it as large as it fits, its proportions kept:
-    // the worker's drawing once it is done (waiting for it while it draws), or drawn now. Null
-    // when the file is not a picture.
-    QImage fitted(QSize box);
+    // What the picture draws into `box` (pixels), centred in it as large as it fits, its
+    // proportions kept: `image` holds the part it draws on, `at` is where that lies in the box.
+    struct Drawn {
+        QImage image;
+        QPoint at;
+    };
+    // The worker's drawing once it is done (waiting for it while it draws), or drawn now. The
+    // image is null when the file is not a picture.
+    Drawn fitted(QSize box);
+    // The same as one image of the whole box.
+    QImage wholeBox(QSize box);
     // Drops the drawing at `box`, which nothing will paint again (a box that has been resized).
     void forget(QSize box);
     // Whether the file is a picture (waits for the parse).
@@ -38,7 +46,7 @@ private:
     enum class State { Asked, Drawing, Drawn };
     struct Picture {
         QSize box;
-        QImage image;
+        Drawn drawn;
         State state = State::Asked;
         quint64 serial = 0;  // tells a forgotten and asked-again size from the one being drawn
     };
@@ -46,8 +54,8 @@ private:
     Picture& addLocked(QSize box);
     Picture* findLocked(QSize box);
     void drawQueued(QSize box);
-    QImage draw(std::unique_lock<std::mutex>& lock, Picture& picture);
-    QImage render(QSize box);
+    Drawn draw(std::unique_lock<std::mutex>& lock, Picture& picture);
+    Drawn render(QSize box);
     QSvgRenderer& rendererLocked();
 
     const QString resource_;
