@@ -68,7 +68,17 @@ void Connection::loadDriverAhead() const
         static QAtomicInteger<int> made;
         const QString name =
             QStringLiteral("kvq-load-%1-%2").arg(driver).arg(made.fetchAndAddRelaxed(1));
-        QSqlDatabase::addDatabase(driver, name);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
+            // SQLite sets itself up at its first open, and its code is read in at first use:
+            // a statement on a database in memory does both while the student types.
+            if (driver == QLatin1String("QSQLITE")) {
+                db.setDatabaseName(QStringLiteral(":memory:"));
+                if (db.open())
+                    QSqlQuery(db).exec(QStringLiteral("SELECT name FROM pragma_table_info('x')"));
+                db.close();
+            }
+        }
         QSqlDatabase::removeDatabase(name);
     });
 }
