@@ -72,12 +72,18 @@ KvqWindows::KvqWindows(const Sources& sources)
     frmMain_->installEventFilter(this);
 }
 
+namespace {
+constexpr int kHiddenWindowsAfterPaintMs = 100;
+}  // namespace
+
 bool KvqWindows::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == frmMain_.get() && event->type() == QEvent::Paint) {
         frmMain_->removeEventFilter(this);
-        // After the paint has reached the screen and what was queued before it has run.
-        QTimer::singleShot(0, this, [this] { buildHiddenWindows(); });
+        // A little after the paint: the X server needs the processor to put the first frame on
+        // the screen, and on two cores building them at once held the frame back. No student
+        // reaches them that soon, and every way to them builds them first.
+        QTimer::singleShot(kHiddenWindowsAfterPaintMs, this, [this] { buildHiddenWindows(); });
     }
     return QObject::eventFilter(watched, event);
 }
