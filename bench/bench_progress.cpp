@@ -20,8 +20,10 @@
 // that does not show the newest attempts.
 #include "app/kvq_application.h"
 #include "app/kvq_windows.h"
+#include "app/progress_module.h"
 #include "bank/question_bank.h"
 #include "bank/student_record.h"
+#include "progress/progress_makers.h"
 #include "progress/progress_window.h"
 #include "progress/readiness.h"
 #include "sample_record.h"
@@ -207,6 +209,7 @@ int open(const QString& folder)
 int main(int argc, char* argv[])
 {
     KvqApplication app(argc, argv);
+    ProgressModule::useLinked(*kvq_progress_windows());  // the window alone, linked in
     const QStringList args = app.arguments();
     QString dataDir, folder;
     bool prepareMode = false;

@@ -2,7 +2,7 @@
 # The Debian package as a user gets it: its dependencies, then the programs unpacked into a
 # temporary root and run from there. kvq starts under a virtual X server (the xcb platform, as
 # on a desktop); xdotool answers the login as a student does, dismisses the first-start notice,
-# and leaves through the menu window's "Terminat" (Ctrl+Q).
+# opens the progress window, and leaves through the menu window's "Terminat" (Ctrl+Q).
 #   package_test.sh FOLDER_WITH_THE_DEB
 set -euo pipefail
 
@@ -13,7 +13,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # Found by dpkg-shlibdeps, and those loaded at run time, which it cannot see.
 for needed in libqt6widgets6 libqt6sql6 libc6 libqt6sql6-sqlite qt6-qpa-plugins libqt6svg6 \
-              fonts-liberation; do
+              libqt6charts6 fonts-liberation; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
 done
 grep -q asan <<<"$depends" && fail "a sanitized build was packaged"
@@ -30,6 +30,9 @@ dpkg-deb -x "$deb" "$root"
 [ -f "$root/usr/share/doc/kvq/copyright" ] || fail "copyright missing"
 [ -f "$root/usr/share/kvq/exam-presets.ini" ] || fail "the exam presets are missing"
 file "$root/usr/bin/kvq" | grep -q "not stripped" && fail "kvq is not stripped"
+module=$root/usr/lib/kvq/plugins/kvq-progress.so
+[ -f "$module" ] || fail "the progress windows' module is missing"
+file "$module" | grep -q "not stripped" && fail "the progress windows' module is not stripped"
 
 "$root/usr/bin/kvq-bank" validate --en "$root/usr/share/kvq/supplement-en.txt" \
   --ro "$root/usr/share/kvq/supplement-ro.txt" --expect 65 >/dev/null \
@@ -57,6 +60,9 @@ step() {  # step NAME PATTERN KEYS...: waits for a window whose title matches, t
 step "login" "^Database Login$" Return
 step "first-start notice" "^kvq$" Return
 step "welcome" "KVQ tests for learning" Return
+step "menu" "Choose an activity from the menu" ctrl+5
+# The progress window comes from its module, loaded by the installed program now.
+step "progress" "^Progress$" shift
 step "menu" "Choose an activity from the menu" ctrl+q
 status=0
 wait "$pid" || status=$?

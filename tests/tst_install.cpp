@@ -54,7 +54,8 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         for (const char* path :
-             {"bin/kvq", "bin/kvq-bank", "share/kvq/KVQ_GMDSS.db", "share/kvq/supplement-en.txt",
+             {"bin/kvq", "bin/kvq-bank", "lib/kvq/plugins/kvq-progress.so",
+              "share/kvq/KVQ_GMDSS.db", "share/kvq/supplement-en.txt",
               "share/kvq/supplement-ro.txt", "share/kvq/LICENSE", "share/kvq/exam-presets.ini",
               "share/applications/ro.kvq.Trainer.desktop",
               "share/metainfo/ro.kvq.Trainer.metainfo.xml",
