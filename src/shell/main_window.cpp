@@ -100,6 +100,9 @@ void MainWindow::buildUi()
 
     setTabOrder(ok, memo1);
     ok->setFocus();
+    // The window's own on the X server too (unmapped, so unseen): after the login only its
+    // showing is left.
+    create();
 }
 
 void MainWindow::FormCreate()
