@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QThreadPool>
 #include <QUrl>
 
@@ -64,6 +65,8 @@ void Connection::loadDriverAhead() const
 {
     const QString driver = server_ ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
     QThreadPool::globalInstance()->start([driver] {
+        // While the processor has nothing else to do: the login dialog comes first.
+        QThread::currentThread()->setPriority(QThread::IdlePriority);
         // Qt keeps a driver's plugin loaded once it has made one connection of it.
         static QAtomicInteger<int> made;
         const QString name =
@@ -80,6 +83,7 @@ void Connection::loadDriverAhead() const
             }
         }
         QSqlDatabase::removeDatabase(name);
+        QThread::currentThread()->setPriority(QThread::NormalPriority);  // the pool's again
     });
 }
 

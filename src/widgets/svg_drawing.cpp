@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -42,6 +43,9 @@ void startDrawing(std::function<void()> work)
     if (!drawingThread()) {
         drawingThread() = new QThreadPool;
         drawingThread()->setMaxThreadCount(1);
+        // It draws ahead, while the processor has nothing else to do: on two cores it would
+        // otherwise slow the X server and the GUI thread putting the login dialog up.
+        drawingThread()->setThreadPriority(QThread::IdlePriority);
         // Also when the program leaves through exit() (a command-line error), before the
         // resources it reads are gone.
         std::atexit(stopDrawing);
