@@ -20,7 +20,7 @@ public:
         : file_(file), drawing_(SvgDrawing::of(file)), sizes_(sizes)
     {
         for (QSize size : sizes_)
-            drawing_->prepare(size);
+            drawing_->prepare(size, SvgDrawing::When::Idle);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override

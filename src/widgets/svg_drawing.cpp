@@ -38,19 +38,24 @@ void stopDrawing()
     drawingThread() = nullptr;
 }
 
-void startDrawing(std::function<void()> work)
+// Work done ahead (a parse, the icon's sizes) runs only while the processor has nothing else to
+// do: on two cores it would otherwise slow the X server and the GUI thread putting the login
+// dialog up. A size a window is about to show is wanted soon, at the usual priority.
+void startDrawing(std::function<void()> work, SvgDrawing::When when)
 {
     if (!drawingThread()) {
         drawingThread() = new QThreadPool;
         drawingThread()->setMaxThreadCount(1);
-        // It draws ahead, while the processor has nothing else to do: on two cores it would
-        // otherwise slow the X server and the GUI thread putting the login dialog up.
-        drawingThread()->setThreadPriority(QThread::IdlePriority);
         // Also when the program leaves through exit() (a command-line error), before the
         // resources it reads are gone.
         std::atexit(stopDrawing);
     }
-    drawingThread()->start(std::move(work));
+    const QThread::Priority priority =
+        when == SvgDrawing::When::Idle ? QThread::IdlePriority : QThread::NormalPriority;
+    drawingThread()->start([work = std::move(work), priority] {
+        QThread::currentThread()->setPriority(priority);
+        work();
+    });
 }
 
 // The smallest rectangle holding every pixel drawn on: a box-sized image of a wide picture is
@@ -94,10 +99,12 @@ std::shared_ptr<SvgDrawing> SvgDrawing::of(const QString& resource)
     auto it = drawings->constFind(resource);
     if (it == drawings->cend()) {
         auto drawing = std::make_shared<SvgDrawing>(resource);
-        startDrawing([drawing] {
-            std::lock_guard<std::mutex> lock(drawing->rendererMutex_);
-            drawing->rendererLocked();
-        });
+        startDrawing(
+            [drawing] {
+                std::lock_guard<std::mutex> lock(drawing->rendererMutex_);
+                drawing->rendererLocked();
+            },
+            When::Idle);
         it = drawings->insert(resource, drawing);
     }
     return *it;
@@ -117,7 +124,7 @@ QSvgRenderer& SvgDrawing::rendererLocked()
     return *renderer_;
 }
 
-void SvgDrawing::prepare(QSize box)
+void SvgDrawing::prepare(QSize box, When when)
 {
     if (box.isEmpty())
         return;
@@ -127,7 +134,7 @@ void SvgDrawing::prepare(QSize box)
             return;
         addLocked(box);
     }
-    startDrawing([self = shared_from_this(), box] { self->drawQueued(box); });
+    startDrawing([self = shared_from_this(), box] { self->drawQueued(box); }, when);
 }
 
 SvgDrawing::Picture& SvgDrawing::addLocked(QSize box)

@@ -20,8 +20,9 @@ public:
     static std::shared_ptr<SvgDrawing> of(const QString& resource);
 
     // Starts drawing the picture into `box` (pixels) on a worker, unless it is drawn or queued
-    // already: the size a widget will paint next.
-    void prepare(QSize box);
+    // already: soon, for a size a window is about to show, or while the processor is idle.
+    enum class When { Soon, Idle };
+    void prepare(QSize box, When when = When::Soon);
     // What the picture draws into `box` (pixels), centred in it as large as it fits, its
     // proportions kept: `image` holds the part it draws on, `at` is where that lies in the box.
     struct Drawn {
