@@ -60,11 +60,14 @@ void QtDialogs::errorBox(const QString& text)
 
 std::optional<Credentials> QtDialogs::login(const QString& databaseName)
 {
-    LoginDialog dialog(databaseName, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    Credentials credentials{dialog.userName(), dialog.password()};
-    dialog.clear();
+    auto* dialog = new LoginDialog(databaseName, QApplication::activeWindow());
+    std::optional<Credentials> credentials;
+    if (dialog->exec() == QDialog::Accepted)
+        credentials = Credentials{dialog->userName(), dialog->password()};
+    dialog->clear();
+    // Taken down once the event loop runs again: after the login the bank is opened and the
+    // welcome window shown first, which is what the student waits for.
+    dialog->deleteLater();
     return credentials;
 }
 
