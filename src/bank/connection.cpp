@@ -68,9 +68,7 @@ void Connection::loadDriverAhead() const
         // While the processor has nothing else to do: the login dialog comes first.
         QThread::currentThread()->setPriority(QThread::IdlePriority);
         // Qt keeps a driver's plugin loaded once it has made one connection of it.
-        static QAtomicInteger<int> made;
-        const QString name =
-            QStringLiteral("kvq-load-%1-%2").arg(driver).arg(made.fetchAndAddRelaxed(1));
+        const QString name = uniqueConnectionName();
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
             // SQLite sets itself up at its first open, and its code is read in at first use:

@@ -7,8 +7,8 @@
 class SvgDrawing;
 
 // A picture from our artwork, drawn as large as its box allows while keeping its proportions.
-// It is drawn on a worker thread from the moment the box gets its size, so the paint that follows
-// mostly finds it done.
+// It is drawn on a worker thread from the moment the box gets its size in a placed window, so the
+// paint that follows mostly finds it done.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
