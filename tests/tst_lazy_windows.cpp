@@ -1,13 +1,15 @@
 // The windows made hidden at start-up build their contents when first needed: the login comes
 // before the welcome window's contents, and every way into a window (showing it, a handler, the
 // program's accessors, the welcome window being painted) finds its controls there. The artwork is
-// drawn by a worker thread and looks as it did drawn in place.
+// drawn by a worker thread and looks as it did drawn in place; the welcome window can be laid out
+// ahead at the size the window manager is expected to give it.
 #include "app/kvq_windows.h"
 #include "bank/table.h"
 #include "learning/learning_window.h"
 #include "shell/main_window.h"
 #include "shell/menu_window.h"
 #include "test_support.h"
+#include "widgets/maximized_size.h"
 #include "widgets/picture_box.h"
 #include "widgets/svg_drawing.h"
 
@@ -19,6 +21,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -99,6 +102,32 @@ int differingPixels(const QImage& seen, const QImage& expected)
         }
     return differing;
 }
+
+// Where the welcome window's controls stand.
+QList<QRect> placesIn(QWidget* welcome)
+{
+    QList<QRect> places;
+    for (const char* name : {"Image1", "Image2", "Label1", "Memo1", "BitBtn1"})
+        places << findNamed(welcome, name)->geometry();
+    return places;
+}
+
+// Counts the moves and resizes of a window's controls.
+class MoveCount : public QObject {
+public:
+    explicit MoveCount(QWidget* window)
+    {
+        for (QWidget* w : window->findChildren<QWidget*>())
+            w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+    int count = 0;
+};
 
 }  // namespace
 
@@ -214,6 +243,74 @@ private slots:
             QCOMPARE(drawn.size(), size);
             QCOMPARE(differingPixels(drawn, drawnInPlace(":/kvq.svg", size, Qt::transparent)), 0);
         }
+    }
+
+    // Laid out ahead, the welcome window places its controls as it does at that size, the event
+    // loop lays it out at no other meanwhile, and nothing moves once it gets that size.
+    void aWindowLaidOutAheadStandsAsAtThatSize()
+    {
+        ScriptedDialogs dialogs;
+        BankFolder folder = BankFolder::realBank();
+        KvqWindows windows(folder.path());
+        MainWindow* w = windows.frmMain();
+        w->resize(900, 650);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // Narrower than the window stands: the text wraps onto more lines and needs more room.
+        const QSize ahead(700, 900);
+        w->layOutAhead(ahead);
+        const QList<QRect> placed = placesIn(w);
+        QTest::qWait(20);
+        QCOMPARE(w->size(), QSize(900, 650));
+        QCOMPARE(placesIn(w), placed);
+
+        MoveCount moves(w);
+        w->resize(ahead);
+        QTRY_COMPARE(w->size(), ahead);
+        QTest::qWait(20);
+        QCOMPARE(moves.count, 0);
+        // What a layout of the window at its size from scratch gives.
+        w->layout()->invalidate();
+        w->layout()->activate();
+        QTest::qWait(20);
+        QCOMPARE(placesIn(w), placed);
+    }
+
+    // Exposed at a size of its own before the window manager has given it the size it was laid
+    // out at, the welcome window is laid out at its own size before it is painted.
+    void aWindowExposedAtItsOwnSizeIsLaidOutAtIt()
+    {
+        ScriptedDialogs dialogs;
+        BankFolder folder = BankFolder::realBank();
+        KvqWindows windows(folder.path());
+        MainWindow* w = windows.frmMain();
+        w->resize(900, 650);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::qWait(20);
+        const QList<QRect> own = placesIn(w);
+        w->layOutAhead(QSize(1300, 720));
+        QVERIFY(placesIn(w) != own);
+        QExposeEvent expose{QRegion(w->rect())};
+        QCoreApplication::sendEvent(w->windowHandle(), &expose);
+        QCOMPARE(placesIn(w), own);
+    }
+
+    // A maximized window keeps its title bar and loses its borders.
+    void theTitleBarIsToldFromAFrame_data()
+    {
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<int>("titleBar");  // -1: nothing to tell
+        QTest::addRow("border round title bar") << QMargins(1, 20, 1, 5) << 19;
+        QTest::addRow("no border") << QMargins(0, 24, 0, 0) << 24;
+        QTest::addRow("no frame") << QMargins() << -1;
+        QTest::addRow("border only") << QMargins(4, 4, 4, 4) << 0;
+    }
+    void theTitleBarIsToldFromAFrame()
+    {
+        QFETCH(QMargins, frame);
+        QFETCH(int, titleBar);
+        QCOMPARE(MaximizedSize::titleBarOf(frame).value_or(-1), titleBar);
     }
 
     // A picture file that is missing or not a picture leaves its box empty, without an error.

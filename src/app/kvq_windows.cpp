@@ -108,7 +108,7 @@ MainWindow* KvqWindows::frmMain() const
 
 MainWindow* KvqWindows::showWelcome()
 {
-    frmMain_->showMaximized();
+    frmMain_->showMaximizedAhead();
     return frmMain_.get();
 }
 

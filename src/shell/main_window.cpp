@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/error_handler.h"
 #include "widgets/artwork.h"
+#include "widgets/maximized_size.h"
 #include "widgets/text_style.h"
 #include "widgets/picture_box.h"
 #include "widgets/svg_drawing.h"
@@ -13,6 +14,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QWindow>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -48,11 +50,11 @@ void MainWindow::buildUi()
     TextStyle::setFont(this, TextStyle::tahoma, 11);
     resize(876, 637);
 
-    auto* image1 = new PictureBox(kBridge, QSize(497, 329), this);
+    auto* image1 = bridge_ = new PictureBox(kBridge, QSize(497, 329), this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setAccessibleName(tr("Imagine: puntea de comandă a unei nave"));
 
-    auto* image2 = new PictureBox(kEmblem, QSize(209, 210), this);
+    auto* image2 = emblem_ = new PictureBox(kEmblem, QSize(209, 210), this);
     image2->setObjectName(QStringLiteral("Image2"));
     image2->setAccessibleName(tr("Emblemă: timonă cu ancoră"));
 
@@ -94,7 +96,7 @@ void MainWindow::buildUi()
     grid->setColumnStretch(1, 5);
     // The text is what the window says: it gets the room its lines need first (it scrolls only
     // when the screen is too small for it), and the pictures take what is left.
-    new MemoHeights({memo1}, 3, MemoHeights::Fit::UpToText, this);
+    memoHeights_ = new MemoHeights({memo1}, 3, MemoHeights::Fit::UpToText, this);
     grid->setRowStretch(0, 1);
     WindowSize::fitMinimumSize(this);
 
@@ -103,6 +105,48 @@ void MainWindow::buildUi()
     // The window's own on the X server too (unmapped, so unseen): after the login only its
     // showing is left.
     create();
+}
+
+void MainWindow::showMaximizedAhead()
+{
+    showMaximized();
+    const std::optional<QSize> expected = MaximizedSize::expected(screen());
+    if (expected && isMaximized() && *expected != size()
+        && expected->expandedTo(minimumSize()) == *expected)
+        layOutAhead(*expected);
+}
+
+void MainWindow::layOutAhead(QSize size)
+{
+    layOutAt(QRect(QPoint(), size));
+    laidOutAhead_ = size;
+    for (PictureBox* picture : {bridge_, emblem_})
+        picture->drawAhead();
+    windowHandle()->installEventFilter(this);
+}
+
+void MainWindow::layOutAt(const QRect& area)
+{
+    layout()->setGeometry(area);
+    // The text's room follows its lines at the new width now rather than after the event, and
+    // the layout request that posts is taken at once: nothing lays the window out again at
+    // another size until the window itself is resized.
+    memoHeights_->refresh();
+    layout()->activate();
+    layout()->setGeometry(area);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Expose)) {
+        // Once resized, the window is laid out at its size as always (nothing moves when that is
+        // the size laid out ahead). Exposed first, at a size of its own, it is laid out at it now.
+        windowHandle()->removeEventFilter(this);
+        if (event->type() == QEvent::Expose && size() != laidOutAhead_)
+            layOutAt(rect());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::FormCreate()

@@ -24,12 +24,16 @@ void PictureBox::resizeEvent(QResizeEvent* event)
     if (event->oldSize().isValid())
         drawing_->forget(inPixels(event->oldSize()));
     // A window shown maximized is first laid out at its normal size, which the window manager
-    // replaces at once: that size is not drawn ahead, and the worker is free for the real one.
+    // replaces at once: that size is not drawn ahead, and the worker is free for the real one
+    // (or for the size the window is laid out at ahead of the window manager's answer, which it
+    // asks for itself).
     const QWidget* top = window();
     if (top->isMaximized() && top->size() == top->normalGeometry().size())
         return;
-    drawing_->prepare(inPixels(size()));
+    drawAhead();
 }
+
+void PictureBox::drawAhead() { drawing_->prepare(inPixels(size())); }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {

@@ -15,6 +15,9 @@ public:
     PictureBox(const QString& resource, QSize designSize, QWidget* parent = nullptr);
     ~PictureBox() override;
     QSize sizeHint() const override { return designSize_; }
+    // Starts drawing the picture at the box's present size, which a window laid out ahead of the
+    // window manager's answer gives it.
+    void drawAhead();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
