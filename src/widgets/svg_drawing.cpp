@@ -23,10 +23,11 @@ QHash<QString, std::shared_ptr<SvgDrawing>>*& registry()
     return drawings;
 }
 
-// A thread of our own, not the global pool's: Qt's raster engine hands parts of a large fill to
+// Threads of our own, not the global pool's: Qt's raster engine hands parts of a large fill to
 // the global pool and waits for them, so a global worker waiting for a drawing's lock could
-// stall the very fill that holds it.
-QThreadPool*& drawingThread()
+// stall the very fill that holds it. Two, so that the welcome window's two pictures are drawn
+// side by side (a file's own drawings still take turns, under its renderer's lock).
+QThreadPool*& drawingThreads()
 {
     static QThreadPool* pool = nullptr;
     return pool;
@@ -34,8 +35,8 @@ QThreadPool*& drawingThread()
 
 void stopDrawing()
 {
-    delete drawingThread();  // waits for what it is doing
-    drawingThread() = nullptr;
+    delete drawingThreads();  // waits for what it is doing
+    drawingThreads() = nullptr;
 }
 
 // Work done ahead (a parse, the icon's sizes) runs only while the processor has nothing else to
@@ -43,16 +44,16 @@ void stopDrawing()
 // dialog up. A size a window is about to show is wanted soon, at the usual priority.
 void startDrawing(std::function<void()> work, SvgDrawing::When when)
 {
-    if (!drawingThread()) {
-        drawingThread() = new QThreadPool;
-        drawingThread()->setMaxThreadCount(1);
+    if (!drawingThreads()) {
+        drawingThreads() = new QThreadPool;
+        drawingThreads()->setMaxThreadCount(2);
         // Also when the program leaves through exit() (a command-line error), before the
         // resources it reads are gone.
         std::atexit(stopDrawing);
     }
     const QThread::Priority priority =
         when == SvgDrawing::When::Idle ? QThread::IdlePriority : QThread::NormalPriority;
-    drawingThread()->start([work = std::move(work), priority] {
+    drawingThreads()->start([work = std::move(work), priority] {
         QThread::currentThread()->setPriority(priority);
         work();
     });

@@ -12,8 +12,8 @@
 
 class QSvgRenderer;
 
-// One of our SVG pictures, parsed and drawn on a worker thread of its own, so that
-// a window's other work goes on meanwhile: the file is parsed from the first call of of(), and
+// One of our SVG pictures, parsed and drawn on a worker thread (one of two the drawings share), so
+// that a window's other work goes on meanwhile: the file is parsed from the first call of of(), and
 // each size is drawn as soon as it is asked for. One drawing per file for the whole program.
 class SvgDrawing : public std::enable_shared_from_this<SvgDrawing> {
 public:
