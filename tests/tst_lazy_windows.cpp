@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 
@@ -311,6 +312,36 @@ private slots:
         QFETCH(QMargins, frame);
         QFETCH(int, titleBar);
         QCOMPARE(MaximizedSize::titleBarOf(frame).value_or(-1), titleBar);
+    }
+
+    // What a picture draws past its own edges shows in its box, far past them too.
+    void aPictureDrawsPastItsEdgesAsInPlace_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QSize>("box");
+        QTest::addRow("bridge, wide box") << ":/bridge.svg" << QSize(941, 353);
+        QTest::addRow("bridge, tall box") << ":/bridge.svg" << QSize(400, 700);
+        QTest::addRow("emblem, tall box") << ":/emblem.svg" << QSize(120, 500);
+        QTest::addRow("far past its edges") << "overflowing" << QSize(300, 200);
+        QTest::addRow("far past, small box") << "overflowing" << QSize(30, 12);
+    }
+    void aPictureDrawsPastItsEdgesAsInPlace()
+    {
+        QFETCH(QString, resource);
+        QFETCH(QSize, box);
+        QTemporaryDir dir;
+        if (resource == "overflowing") {
+            // A 10x10 picture that draws three times as wide and as tall as itself.
+            resource = dir.filePath("overflowing.svg");
+            QFile file(resource);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' "
+                       "viewBox='0 0 10 10'><rect x='-10' y='-10' width='30' height='30' "
+                       "fill='#3070a0'/><circle cx='5' cy='5' r='4' fill='#e0c040'/></svg>");
+        }
+        const QImage drawn = SvgDrawing::of(resource)->wholeBox(box);
+        QCOMPARE(drawn.size(), box);
+        QCOMPARE(differingPixels(drawn, drawnInPlace(resource, box, Qt::transparent)), 0);
     }
 
     // A picture file that is missing or not a picture leaves its box empty, without an error.

@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <QThread>
 #include <QThreadPool>
+#include <QtMath>
 
 #include <algorithm>
 #include <cstdlib>
@@ -223,20 +224,46 @@ SvgDrawing::Drawn SvgDrawing::render(QSize box)
     QSvgRenderer& renderer = rendererLocked();
     if (!renderer.isValid())
         return {};
-    // The picture is drawn where it lies in the whole box, so that what it draws beyond its own
-    // edges shows as it would drawn in place; only the part it draws on is kept.
+    // The picture is drawn where it lies in the box, so that what it draws beyond its own edges
+    // shows as it would drawn in place; only the part it draws on is kept. It is drawn first on
+    // its own rectangle and a margin round it, within the box: a box-sized image of a wide
+    // picture is mostly empty, and filling and searching it would cost more than the drawing's
+    // tail. Should it draw up to the margin's edge, it is drawn again on the whole box.
     const QSizeF boxF(box);
     const QSizeF size = QSizeF(renderer.defaultSize()).scaled(boxF, Qt::KeepAspectRatio);
-    QImage image(box, QImage::Format_ARGB32_Premultiplied);
+    const QRectF picture(QPointF((boxF.width() - size.width()) / 2,
+                                 (boxF.height() - size.height()) / 2),
+                         size);
+    const QRect whole(QPoint(), box);
+    const int margin = qCeil(qMax(size.width(), size.height()) / 8) + 2;
+    const QRect near =
+        picture.toAlignedRect().marginsAdded(QMargins(margin, margin, margin, margin)) & whole;
+    Drawn drawn = renderWithin(renderer, picture, near);
+    const QRect reached(drawn.at, drawn.image.size());
+    const bool pastMargin = (near.left() > 0 && reached.left() == near.left())
+                            || (near.top() > 0 && reached.top() == near.top())
+                            || (near.right() < whole.right() && reached.right() == near.right())
+                            || (near.bottom() < whole.bottom() && reached.bottom() == near.bottom());
+    return pastMargin ? renderWithin(renderer, picture, whole) : drawn;
+}
+
+// The picture drawn at `picture` (box coordinates) on an image of `area` of the box, cut to the
+// part it draws on.
+SvgDrawing::Drawn SvgDrawing::renderWithin(QSvgRenderer& renderer, const QRectF& picture,
+                                           const QRect& area)
+{
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF((boxF.width() - size.width()) / 2,
-                                             (boxF.height() - size.height()) / 2),
-                                     size));
+    // Shifted by whole pixels: as drawn on the whole box, but for rounding.
+    painter.translate(-area.topLeft());
+    renderer.render(&painter, picture);
     painter.end();
-    const QRect area = drawnArea(image);
-    return {image.copy(area), area.topLeft()};
+    const QRect drawn = drawnArea(image);
+    if (drawn == image.rect())
+        return {image, area.topLeft()};
+    return {image.copy(drawn), area.topLeft() + drawn.topLeft()};
 }
 
 QImage SvgDrawing::wholeBox(QSize box)

@@ -57,6 +57,7 @@ private:
     void drawQueued(QSize box);
     Drawn draw(std::unique_lock<std::mutex>& lock, Picture& picture);
     Drawn render(QSize box);
+    static Drawn renderWithin(QSvgRenderer& renderer, const QRectF& picture, const QRect& area);
     QSvgRenderer& rendererLocked();
 
     const QString resource_;
