@@ -14,11 +14,12 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QWindow>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 const QString kBridge = QStringLiteral(":/bridge.svg");
@@ -58,14 +59,14 @@ void MainWindow::buildUi()
     image2->setObjectName(QStringLiteral("Image2"));
     image2->setAccessibleName(tr("Emblemă: timonă cu ancoră"));
 
-    auto* label1 = new QLabel(WelcomeTexts::title(), this);
+    auto* label1 = title_ = new QLabel(WelcomeTexts::title(), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setAlignment(Qt::AlignCenter);
     label1->setWordWrap(true);
     TextStyle::setFont(label1, TextStyle::times, 21, TextStyle::Bold | TextStyle::Italic);
     TextStyle::setTextColor(label1, Qt::red);
 
-    auto* memo1 = new QPlainTextEdit(this);
+    auto* memo1 = about_ = new QPlainTextEdit(this);
     memo1->setObjectName(QStringLiteral("Memo1"));
     memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo1->setTabChangesFocus(true);
@@ -123,6 +124,20 @@ void MainWindow::layOutAhead(QSize size)
     for (PictureBox* picture : {bridge_, emblem_})
         picture->drawAhead();
     windowHandle()->installEventFilter(this);
+    drawTextsAhead();
+}
+
+// The title and the text drawn once, a strip at a time, into a scrap image while the window
+// manager frames the window: their glyphs, most of what the paint spends on them, are then in the
+// font engines' caches. Strips, so that no window-sized image adds to the program's memory.
+void MainWindow::drawTextsAhead()
+{
+    constexpr int kStripHeight = 16;
+    for (QWidget* text : {static_cast<QWidget*>(title_), about_->viewport()}) {
+        QPixmap strip(text->width(), kStripHeight);
+        for (int y = 0; y < text->height(); y += kStripHeight)
+            text->render(&strip, QPoint(), QRegion(0, y, text->width(), kStripHeight));
+    }
 }
 
 void MainWindow::layOutAt(const QRect& area)

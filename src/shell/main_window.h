@@ -5,6 +5,8 @@
 #include <QWidget>
 
 class MemoHeights;
+class QLabel;
+class QPlainTextEdit;
 class PictureBox;
 
 // The welcome window: the program's main window. It opens the question bank while it is created.
@@ -36,10 +38,13 @@ protected:
 private:
     void buildUi();
     void layOutAt(const QRect& area);
+    void drawTextsAhead();
 
     bool built_ = false;
     PictureBox* bridge_ = nullptr;
     PictureBox* emblem_ = nullptr;
+    QLabel* title_ = nullptr;
+    QPlainTextEdit* about_ = nullptr;
     MemoHeights* memoHeights_ = nullptr;
     QSize laidOutAhead_;
 
