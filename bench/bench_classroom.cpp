@@ -15,6 +15,7 @@
 #include "bank/question_bank.h"
 #include "bank/question_import.h"
 #include "bank/server_schema.h"
+#include "bank/student_record.h"
 #include "pg_cluster.h"
 #include "selftest/leftover_rows.h"
 #include "selftest/selftest_session.h"
@@ -23,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -186,6 +188,24 @@ QStringList checkServer(const QSqlDatabase& admin, const std::vector<StudentRun>
     return faults;
 }
 
+// Empties the record of a copy of the bank: the cached bank keeps the tests the other benchmarks
+// take on it, and the file's check wants the answers given here alone.
+void emptyRecord(const QString& file)
+{
+    const QString name = QStringLiteral("classroom-empty-record");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        if (db.open()) {
+            // A bank that never held a test has no record yet: nothing to empty.
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("DELETE FROM ") + RecordSchema::answersTable);
+            q.exec(QStringLiteral("DELETE FROM ") + RecordSchema::attemptsTable);
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 // The same for a data file: its one record holds exactly the answers given there.
 QStringList checkFile(const QSqlDatabase& db, const StudentRun& run)
 {
@@ -254,6 +274,7 @@ int main(int argc, char** argv)
         if (!QFile::copy(bankFile, file))
             throw BankError(QStringLiteral("could not copy %1").arg(bankFile));
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        emptyRecord(file);
         std::vector<StudentRun> alone(1);
         alone[0].user = QStringLiteral("file");
         {
