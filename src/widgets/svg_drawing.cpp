@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 
 namespace {
@@ -24,40 +25,96 @@ QHash<QString, std::shared_ptr<SvgDrawing>>*& registry()
     return drawings;
 }
 
-// Threads of our own, not the global pool's: Qt's raster engine hands parts of a large fill to
-// the global pool and waits for them, so a global worker waiting for a drawing's lock could
-// stall the very fill that holds it. Two, so that the welcome window's two pictures are drawn
-// side by side (a file's own drawings still take turns, under its renderer's lock).
-QThreadPool*& drawingThreads()
-{
-    static QThreadPool* pool = nullptr;
-    return pool;
-}
+// The drawings, one at a time, on a thread of Qt's global pool. On any other thread Qt's raster
+// engine hands the spans of each large fill to that pool and waits for them; on one of its own it
+// fills them itself, which for our pictures' many small shapes halves the drawing (the bridge at
+// the welcome window's size: 4.2 ms against 2.1). One at a time, so that the pool keeps threads
+// for the fills the GUI thread hands it. A drawing never waits for a lock the GUI thread holds
+// while it fills (the GUI thread draws on the spot with a renderer of its own), so no such fill
+// waits on a drawing that waits on it.
+class DrawingQueue {
+public:
+    static DrawingQueue& instance()
+    {
+        static auto* queue = new DrawingQueue;  // never destroyed: stopped at exit instead
+        return *queue;
+    }
 
-void stopDrawing()
-{
-    delete drawingThreads();  // waits for what it is doing
-    drawingThreads() = nullptr;
-}
+    // Work done ahead (a parse, the icon's sizes) runs only while the processor has nothing else
+    // to do: on two cores it would otherwise slow the X server and the GUI thread putting the
+    // login dialog up. A size a window is about to show is wanted soon, at the usual priority,
+    // before what was queued ahead.
+    void add(std::function<void()> work, SvgDrawing::When when)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopped_)
+            return;
+        (when == SvgDrawing::When::Soon ? soon_ : ahead_).push_back(std::move(work));
+        if (!running_) {
+            running_ = true;
+            QThreadPool::globalInstance()->start([this] { runNext(); });
+        }
+    }
 
-// Work done ahead (a parse, the icon's sizes) runs only while the processor has nothing else to
-// do: on two cores it would otherwise slow the X server and the GUI thread putting the login
-// dialog up. A size a window is about to show is wanted soon, at the usual priority.
+    // Drops what is queued and waits for what is being drawn: before the resources the drawings
+    // read are gone (also when the program leaves through exit(), a command-line error).
+    void stop()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        stopped_ = true;
+        soon_.clear();
+        ahead_.clear();
+        idle_.wait(lock, [this] { return !running_; });
+    }
+
+private:
+    DrawingQueue()
+    {
+        // After the global pool is made, so that this runs before the pool's teardown at exit.
+        QThreadPool::globalInstance();
+        std::atexit([] { instance().stop(); });
+    }
+
+    // Runs one drawing, then gives the thread back to the pool and queues the next: a fill the
+    // GUI thread has handed the pool goes before it.
+    void runNext()
+    {
+        std::function<void()> work;
+        bool soon = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (soon_.empty() && ahead_.empty()) {
+                running_ = false;
+                idle_.notify_all();
+                return;
+            }
+            soon = !soon_.empty();
+            std::deque<std::function<void()>>& from = soon ? soon_ : ahead_;
+            work = std::move(from.front());
+            from.pop_front();
+        }
+        QThread* thread = QThread::currentThread();
+        const QThread::Priority usual = thread->priority() == QThread::InheritPriority
+                                            ? QThread::NormalPriority
+                                            : thread->priority();
+        if (!soon)
+            thread->setPriority(QThread::IdlePriority);
+        work();
+        thread->setPriority(usual);  // the pool's thread goes back to the pool as it came
+        QThreadPool::globalInstance()->start([this] { runNext(); });
+    }
+
+    std::mutex mutex_;
+    std::condition_variable idle_;
+    std::deque<std::function<void()>> soon_;
+    std::deque<std::function<void()>> ahead_;
+    bool running_ = false;
+    bool stopped_ = false;
+};
+
 void startDrawing(std::function<void()> work, SvgDrawing::When when)
 {
-    if (!drawingThreads()) {
-        drawingThreads() = new QThreadPool;
-        drawingThreads()->setMaxThreadCount(2);
-        // Also when the program leaves through exit() (a command-line error), before the
-        // resources it reads are gone.
-        std::atexit(stopDrawing);
-    }
-    const QThread::Priority priority =
-        when == SvgDrawing::When::Idle ? QThread::IdlePriority : QThread::NormalPriority;
-    drawingThreads()->start([work = std::move(work), priority] {
-        QThread::currentThread()->setPriority(priority);
-        work();
-    });
+    DrawingQueue::instance().add(std::move(work), when);
 }
 
 // The smallest rectangle holding every pixel drawn on: a box-sized image of a wide picture is
@@ -93,7 +150,7 @@ std::shared_ptr<SvgDrawing> SvgDrawing::of(const QString& resource)
         drawings = new QHash<QString, std::shared_ptr<SvgDrawing>>;
         // Before the application goes: no worker may be drawing then.
         qAddPostRoutine([] {
-            stopDrawing();
+            DrawingQueue::instance().stop();
             delete registry();
             registry() = nullptr;
         });
@@ -103,8 +160,8 @@ std::shared_ptr<SvgDrawing> SvgDrawing::of(const QString& resource)
         auto drawing = std::make_shared<SvgDrawing>(resource);
         startDrawing(
             [drawing] {
-                std::lock_guard<std::mutex> lock(drawing->rendererMutex_);
-                drawing->rendererLocked();
+                std::lock_guard<std::mutex> lock(drawing->queued_.mutex);
+                drawing->parsedLocked(drawing->queued_);
             },
             When::Idle);
         it = drawings->insert(resource, drawing);
@@ -116,14 +173,14 @@ SvgDrawing::SvgDrawing(QString resource) : resource_(std::move(resource)) {}
 
 SvgDrawing::~SvgDrawing() = default;
 
-QSvgRenderer& SvgDrawing::rendererLocked()
+QSvgRenderer& SvgDrawing::parsedLocked(Renderer& renderer)
 {
-    if (!renderer_) {
-        renderer_ = std::make_unique<QSvgRenderer>(resource_);
+    if (!renderer.svg) {
+        renderer.svg = std::make_unique<QSvgRenderer>(resource_);
         // Used by whichever thread holds the lock: it belongs to none, and takes no events.
-        renderer_->moveToThread(nullptr);
+        renderer.svg->moveToThread(nullptr);
     }
-    return *renderer_;
+    return *renderer.svg;
 }
 
 void SvgDrawing::prepare(QSize box, When when)
@@ -160,7 +217,7 @@ void SvgDrawing::drawQueued(QSize box)
     std::unique_lock<std::mutex> lock(mutex_);
     Picture* picture = findLocked(box);
     if (picture && picture->state == State::Asked)  // not forgotten, nor drawn by a paint
-        draw(lock, *picture);
+        draw(lock, *picture, queued_);
 }
 
 SvgDrawing::Drawn SvgDrawing::fitted(QSize box)
@@ -170,9 +227,9 @@ SvgDrawing::Drawn SvgDrawing::fitted(QSize box)
     std::unique_lock<std::mutex> lock(mutex_);
     Picture* picture = findLocked(box);
     if (!picture)
-        return draw(lock, addLocked(box));
+        return draw(lock, addLocked(box), onTheSpot_);
     if (picture->state == State::Asked)
-        return draw(lock, *picture);
+        return draw(lock, *picture, onTheSpot_);
     const quint64 serial = picture->serial;
     drawn_.wait(lock, [&] {
         picture = findLocked(box);
@@ -195,19 +252,20 @@ void SvgDrawing::forget(QSize box)
 
 bool SvgDrawing::isValid()
 {
-    std::lock_guard<std::mutex> lock(rendererMutex_);
-    return rendererLocked().isValid();
+    std::lock_guard<std::mutex> lock(queued_.mutex);
+    return parsedLocked(queued_).isValid();
 }
 
 // Draws `picture` with `lock` let go meanwhile, and keeps the image unless the size has been
 // forgotten since.
-SvgDrawing::Drawn SvgDrawing::draw(std::unique_lock<std::mutex>& lock, Picture& picture)
+SvgDrawing::Drawn SvgDrawing::draw(std::unique_lock<std::mutex>& lock, Picture& picture,
+                                   Renderer& renderer)
 {
     picture.state = State::Drawing;
     const QSize box = picture.box;
     const quint64 serial = picture.serial;
     lock.unlock();
-    Drawn drawn = render(box);
+    Drawn drawn = render(renderer, box);
     lock.lock();
     Picture* kept = findLocked(box);
     if (kept && kept->serial == serial) {
@@ -218,10 +276,10 @@ SvgDrawing::Drawn SvgDrawing::draw(std::unique_lock<std::mutex>& lock, Picture& 
     return drawn;
 }
 
-SvgDrawing::Drawn SvgDrawing::render(QSize box)
+SvgDrawing::Drawn SvgDrawing::render(Renderer& parsed, QSize box)
 {
-    std::lock_guard<std::mutex> lock(rendererMutex_);
-    QSvgRenderer& renderer = rendererLocked();
+    std::lock_guard<std::mutex> lock(parsed.mutex);
+    QSvgRenderer& renderer = parsedLocked(parsed);
     if (!renderer.isValid())
         return {};
     // The picture is drawn where it lies in the box, so that what it draws beyond its own edges

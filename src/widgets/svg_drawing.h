@@ -12,9 +12,10 @@
 
 class QSvgRenderer;
 
-// One of our SVG pictures, parsed and drawn on a worker thread (one of two the drawings share), so
-// that a window's other work goes on meanwhile: the file is parsed from the first call of of(), and
-// each size is drawn as soon as it is asked for. One drawing per file for the whole program.
+// One of our SVG pictures, parsed and drawn on a worker thread (the drawings take turns on one of
+// Qt's pool), so that a window's other work goes on meanwhile: the file is parsed from the first
+// call of of(), and each size is drawn as soon as it is asked for. One drawing per file for the
+// whole program.
 class SvgDrawing : public std::enable_shared_from_this<SvgDrawing> {
 public:
     static std::shared_ptr<SvgDrawing> of(const QString& resource);
@@ -52,13 +53,21 @@ private:
         quint64 serial = 0;  // tells a forgotten and asked-again size from the one being drawn
     };
 
+    // The file parsed, and the lock held while it is parsed or drawn (a renderer is not
+    // thread-safe): one for the queued drawings, one for a drawing made on the spot by the thread
+    // that wants it (the GUI thread's paint).
+    struct Renderer {
+        std::mutex mutex;
+        std::unique_ptr<QSvgRenderer> svg;
+    };
+
     Picture& addLocked(QSize box);
     Picture* findLocked(QSize box);
     void drawQueued(QSize box);
-    Drawn draw(std::unique_lock<std::mutex>& lock, Picture& picture);
-    Drawn render(QSize box);
+    Drawn draw(std::unique_lock<std::mutex>& lock, Picture& picture, Renderer& renderer);
+    Drawn render(Renderer& renderer, QSize box);
     static Drawn renderWithin(QSvgRenderer& renderer, const QRectF& picture, const QRect& area);
-    QSvgRenderer& rendererLocked();
+    QSvgRenderer& parsedLocked(Renderer& renderer);
 
     const QString resource_;
     // Held briefly to look at or change the sizes: a box that is resized never waits for the
@@ -67,7 +76,6 @@ private:
     std::condition_variable drawn_;
     std::vector<Picture> pictures_;  // the latest few sizes, newest last
     quint64 serials_ = 0;
-    // Held while parsing and drawing: the renderer is not thread-safe.
-    std::mutex rendererMutex_;
-    std::unique_ptr<QSvgRenderer> renderer_;
+    Renderer queued_;
+    Renderer onTheSpot_;
 };
