@@ -113,6 +113,19 @@ QList<QRect> placesIn(QWidget* welcome)
     return places;
 }
 
+// The welcome window over the real bank, shown at a normal size of its own (not maximized).
+struct WelcomeAtNormalSize {
+    WelcomeAtNormalSize()
+    {
+        window->resize(900, 650);
+        window->show();
+    }
+    ScriptedDialogs dialogs;
+    BankFolder folder = BankFolder::realBank();
+    KvqWindows windows{folder.path()};
+    MainWindow* window = windows.frmMain();
+};
+
 // Counts the moves and resizes of a window's controls.
 class MoveCount : public QObject {
 public:
@@ -250,12 +263,8 @@ private slots:
     // loop lays it out at no other meanwhile, and nothing moves once it gets that size.
     void aWindowLaidOutAheadStandsAsAtThatSize()
     {
-        ScriptedDialogs dialogs;
-        BankFolder folder = BankFolder::realBank();
-        KvqWindows windows(folder.path());
-        MainWindow* w = windows.frmMain();
-        w->resize(900, 650);
-        w->show();
+        WelcomeAtNormalSize welcome;
+        MainWindow* w = welcome.window;
         QVERIFY(QTest::qWaitForWindowExposed(w));
         // Narrower than the window stands: the text wraps onto more lines and needs more room.
         const QSize ahead(700, 900);
@@ -281,12 +290,8 @@ private slots:
     // out at, the welcome window is laid out at its own size before it is painted.
     void aWindowExposedAtItsOwnSizeIsLaidOutAtIt()
     {
-        ScriptedDialogs dialogs;
-        BankFolder folder = BankFolder::realBank();
-        KvqWindows windows(folder.path());
-        MainWindow* w = windows.frmMain();
-        w->resize(900, 650);
-        w->show();
+        WelcomeAtNormalSize welcome;
+        MainWindow* w = welcome.window;
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QTest::qWait(20);
         const QList<QRect> own = placesIn(w);
