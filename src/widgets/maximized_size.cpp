@@ -2,6 +2,7 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace MaximizedSize {
 
@@ -24,12 +25,10 @@ std::optional<int> titleBarOf(const QMargins& frame)
 
 void learnFrame(const QWidget* window)
 {
-    const QRect inner = window->geometry();
-    const QRect outer = window->frameGeometry();
-    const std::optional<int> titleBar =
-        titleBarOf(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                            outer.right() - inner.right(), outer.bottom() - inner.bottom()));
-    if (titleBar)
+    const QWindow* handle = window->windowHandle();
+    if (!handle)
+        return;
+    if (const std::optional<int> titleBar = titleBarOf(handle->frameMargins()))
         learnedTitleBar() = titleBar;
 }
 
